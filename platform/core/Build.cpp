@@ -1,0 +1,15 @@
+#include "platform/core/Build.h"
+
+namespace tg {
+namespace {
+#ifdef TANGOCHO_DEBUG_BUILD
+bool debugFlavour = true;
+#else
+bool debugFlavour = false;
+#endif
+} // namespace
+
+bool Build::IsDebug() { return debugFlavour; }
+void Build::SetDebug(bool debug) { debugFlavour = debug; }
+
+} // namespace tg

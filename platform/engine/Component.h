@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Task.h"
+
+#include <string>
+
+namespace tg {
+
+class SceneObject;
+class RectTransform;
+
+// Behaviour attached to a scene object. The engine calls, in this order:
+// Awake (when added, or at the first activation when added to an inactive
+// object), OnEnable (whenever it becomes active and enabled), Start (once, before
+// the first Update while active), Update and LateUpdate each frame, OnDisable,
+// OnDestroy, and OnApplicationFocus on focus changes.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& Owner() const { return *owner_; }
+    RectTransform& Transform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Starts a task: its first step runs now, up to its first wait; it then
+    // resumes from the frame loop. It stops when the object is deactivated or
+    // destroyed, or on StopTask.
+    TaskHandle StartTask(Task task);
+    void StopTask(const TaskHandle& handle);
+    void StopAllTasks();
+
+    // "Name (ClassName)", as the engine writes an object.
+    std::string ToString() const;
+    // Class name without namespace; derived classes need not override it.
+    virtual std::string TypeName() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class Engine;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    bool destroying_ = false;
+};
+
+} // namespace tg

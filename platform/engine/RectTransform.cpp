@@ -1,0 +1,82 @@
+#include "platform/engine/RectTransform.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+
+namespace tg {
+namespace {
+
+// The parent's rectangle in the parent's own space; for a root, the screen.
+Rect ParentRect(const SceneObject& owner) {
+    if (const SceneObject* parent = owner.Parent()) return parent->Transform().LocalRect();
+    const Vector2 screen = Engine::Get().ScreenSize();
+    return {0, 0, screen.x, screen.y};
+}
+
+} // namespace
+
+Vector2 RectTransform::ParentSize() const { return ParentRect(owner_).Size(); }
+
+RectTransform& RectTransform::SetOffsets(Vector2 offsetMin, Vector2 offsetMax) {
+    sizeDelta = offsetMax - offsetMin;
+    anchoredPosition = offsetMin + sizeDelta.Scale(pivot);
+    return *this;
+}
+
+Vector2 RectTransform::OffsetMin() const { return anchoredPosition - sizeDelta.Scale(pivot); }
+Vector2 RectTransform::OffsetMax() const { return anchoredPosition + sizeDelta.Scale(Vector2{1, 1} - pivot); }
+
+RectTransform& RectTransform::SetSize(Vector2 size) {
+    sizeDelta = size - (anchorMax - anchorMin).Scale(ParentSize());
+    return *this;
+}
+
+Rect RectTransform::LocalRect() const {
+    const Vector2 size = (anchorMax - anchorMin).Scale(ParentSize()) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::PivotInParent() const {
+    const Rect parent = ParentRect(owner_);
+    const Vector2 anchorLow = parent.Min() + anchorMin.Scale(parent.Size());
+    const Vector2 anchorHigh = parent.Min() + anchorMax.Scale(parent.Size());
+    return anchorLow + (anchorHigh - anchorLow).Scale(pivot) + anchoredPosition;
+}
+
+Affine2D RectTransform::LocalToWorld() const {
+    Affine2D local = Affine2D::Translation(PivotInParent());
+    if (localRotation != 0) local = local * Affine2D::Rotation(localRotation);
+    if (localScale != Vector2{1, 1}) local = local * Affine2D::Scaling(localScale);
+    if (const SceneObject* parent = owner_.Parent()) return parent->Transform().LocalToWorld() * local;
+    return local;
+}
+
+void RectTransform::WorldCorners(Vector2 out[4]) const {
+    const Affine2D m = LocalToWorld();
+    const Rect r = LocalRect();
+    out[0] = m.Apply({r.x, r.y});
+    out[1] = m.Apply({r.x, r.Top()});
+    out[2] = m.Apply({r.Right(), r.Top()});
+    out[3] = m.Apply({r.Right(), r.y});
+}
+
+Rect RectTransform::WorldRect() const {
+    Vector2 c[4];
+    WorldCorners(c);
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].x);
+        maxX = std::max(maxX, c[i].x);
+        minY = std::min(minY, c[i].y);
+        maxY = std::max(maxY, c[i].y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 p) const {
+    const Rect r = LocalRect();
+    const Vector2 local = WorldToLocal(p);
+    return local.x >= r.x && local.x <= r.Right() && local.y >= r.y && local.y <= r.Top();
+}
+
+} // namespace tg

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/core/Event.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tg {
+
+class Scene;
+class SceneObject;
+
+// A background scene load. Progress reaches 0.9 when the scene is ready and holds
+// there while activation is not allowed.
+class SceneLoad {
+public:
+    float progress = 0;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+    std::string sceneName;
+};
+
+// Scenes are builders registered by name. One scene is active at a time; a load
+// replaces it. Objects marked DontDestroyOnLoad live in a scene of their own.
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    static SceneManager& Get();
+
+    void Register(const std::string& name, Builder builder);
+    bool Has(const std::string& name) const;
+
+    // Replaces the active scene in the next frame's load step (old objects'
+    // OnDisable/OnDestroy first, then the builder). Never tears down the scene
+    // in the middle of a frame callback.
+    void LoadScene(const std::string& name);
+    // Starts a background load; the frame loop makes progress and activates it.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+
+    Scene& ActiveScene();
+    Scene& PersistentScene();
+    // Old and new scene names.
+    Event<const std::string&, const std::string&> activeSceneChanged;
+
+    // Frame step: moves a pending load on and activates it when allowed.
+    void StepLoads();
+    // Destroys every scene (end of program, or a test's teardown).
+    void Reset();
+
+    // The object-less scene the program starts in, until the first load.
+    static constexpr const char* StartSceneName = "";
+
+private:
+    void Activate(SceneLoad& load);
+
+    std::map<std::string, Builder> builders_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::deque<std::shared_ptr<SceneLoad>> pending_;
+};
+
+} // namespace tg

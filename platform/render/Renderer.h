@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <memory>
+#include <span>
+#include <string>
+
+namespace tg {
+
+class Texture;
+
+// One vertex of the renderer's only primitive, the textured triangle list.
+// Positions are output pixels with y growing downwards; uv in 0..1.
+struct Vertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+// Draws frames. Everything the UI shows (rotated and sliced images, fills,
+// shapes, text runs) is a textured triangle list; a null texture draws plain
+// colour.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual Vector2 OutputSize() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) = 0;
+    // Clips later draws to the rectangle (output pixels, y down), intersected
+    // with the current clip; Pop restores the previous one.
+    virtual void PushClip(Rect rect) = 0;
+    virtual void PopClip() = 0;
+    // Presents the frame; the last frame stays readable for screenshots.
+    virtual void EndFrame() = 0;
+
+    // RGBA8 pixels, row-major, top row first.
+    virtual std::shared_ptr<Texture> CreateTexture(int width, int height, const void* rgba) = 0;
+    // A PNG or other image file; null (and a logged error) when it cannot be read.
+    virtual std::shared_ptr<Texture> LoadTexture(const std::string& path) = 0;
+    // Writes the last presented frame as PNG; false and a logged error on failure.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+} // namespace tg
