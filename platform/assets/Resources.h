@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tg {
+
+// Built-in resources loaded by path, such as "Dictionary1/ja", from the content
+// folder shipped with the program. A path names a file without its extension.
+class Resources {
+public:
+    static const std::filesystem::path& Root();
+    static void SetRoot(std::filesystem::path root);
+
+    // The file for a resource path: the first of the extensions that exists.
+    static std::optional<std::filesystem::path> Locate(std::string_view path,
+                                                      std::initializer_list<std::string_view> extensions);
+    // A text resource (.json or .txt); nothing when it does not exist or cannot be read.
+    static std::optional<std::string> LoadText(std::string_view path);
+    static bool ExistsText(std::string_view path) { return Locate(path, {".json", ".txt"}).has_value(); }
+};
+
+} // namespace tg
