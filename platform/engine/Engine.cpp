@@ -15,8 +15,9 @@
 namespace tg {
 
 Engine& Engine::Get() {
-    static Engine engine;
-    return engine;
+    // Never destroyed: objects torn down at exit still reach it.
+    static Engine* engine = new Engine;
+    return *engine;
 }
 
 void Engine::RootsInDrawOrder(std::vector<SceneObject*>& out) const {

@@ -9,8 +9,9 @@
 namespace tg {
 
 SceneManager& SceneManager::Get() {
-    static SceneManager manager;
-    return manager;
+    // Never destroyed: objects torn down at exit still reach it.
+    static SceneManager* manager = new SceneManager;
+    return *manager;
 }
 
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
