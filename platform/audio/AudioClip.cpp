@@ -1,0 +1,163 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+
+namespace tg {
+namespace {
+
+// SDL converts between layouts of up to eight channels.
+constexpr int kMaxChannels = 8;
+
+struct Decoded {
+    int frequency = 0;
+    int channels = 0;
+    std::vector<std::int16_t> samples;
+};
+
+bool HasMagic(std::span<const std::byte> bytes, std::size_t at, std::string_view magic) {
+    return bytes.size() >= at + magic.size() && std::memcmp(bytes.data() + at, magic.data(), magic.size()) == 0;
+}
+
+// Empty when the layout is a playable clip, else the reason.
+std::string LayoutProblem(int frequency, int channels, std::size_t samples) {
+    if (frequency <= 0) return "invalid frequency " + std::to_string(frequency);
+    if (channels < 1 || channels > kMaxChannels) return "unsupported channel count " + std::to_string(channels);
+    if (samples == 0) return "no samples";
+    if (samples % static_cast<std::size_t>(channels) != 0) return "samples do not fill the last frame";
+    return {};
+}
+
+// SDL reads every WAV encoding it knows (PCM, float, ADPCM, A-law, mu-law);
+// its converter then brings the data to 16 bits without touching the rate.
+Decoded DecodeWav(std::span<const std::byte> bytes) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::runtime_error("file too large");
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) throw std::runtime_error(SDL_GetError());
+    std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, SDL_FreeWAV);
+    if (length == 0) throw std::runtime_error("no samples");
+
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0)
+        throw std::runtime_error(SDL_GetError());
+    Decoded out{spec.freq, spec.channels, {}};
+    out.samples.resize((static_cast<std::size_t>(length) * cvt.len_mult + 1) / 2);
+    std::memcpy(out.samples.data(), buffer, length);
+    cvt.buf = reinterpret_cast<Uint8*>(out.samples.data());
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) < 0) throw std::runtime_error(SDL_GetError());
+    out.samples.resize(static_cast<std::size_t>(cvt.len_cvt) / 2);
+    return out;
+}
+
+struct MemoryFile {
+    std::span<const std::byte> bytes;
+    std::size_t offset = 0;
+};
+
+std::size_t ReadMemory(void* to, std::size_t size, std::size_t count, void* source) {
+    auto& file = *static_cast<MemoryFile*>(source);
+    if (size == 0) return 0;
+    const std::size_t items = std::min(count, (file.bytes.size() - file.offset) / size);
+    std::memcpy(to, file.bytes.data() + file.offset, items * size);
+    file.offset += items * size;
+    return items;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+    auto& file = *static_cast<MemoryFile*>(source);
+    const auto size = static_cast<ogg_int64_t>(file.bytes.size());
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(file.offset) : size;
+    if (offset < -base || offset > size - base) return -1;
+    file.offset = static_cast<std::size_t>(base + offset);
+    return 0;
+}
+
+long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->offset); }
+
+Decoded DecodeVorbis(std::span<const std::byte> bytes) {
+    MemoryFile file{bytes};
+    OggVorbis_File vorbis;
+    if (ov_open_callbacks(&file, &vorbis, nullptr, 0, {ReadMemory, SeekMemory, nullptr, TellMemory}) < 0)
+        throw std::runtime_error("not an OGG Vorbis stream");
+    std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&vorbis, ov_clear);
+
+    const vorbis_info* info = ov_info(&vorbis, -1);
+    Decoded out{static_cast<int>(info->rate), info->channels, {}};
+    if (const ogg_int64_t frames = ov_pcm_total(&vorbis, -1); frames > 0)
+        out.samples.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info->channels));
+
+    std::int16_t chunk[4096];
+    int section = 0;
+    for (;;) {
+        const long read = ov_read(&vorbis, reinterpret_cast<char*>(chunk), sizeof chunk,
+                                  SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        if (read == 0) break;
+        if (read == OV_HOLE) continue; // a gap in the stream; decoding resumes after it
+        if (read < 0) throw std::runtime_error("corrupt OGG Vorbis data");
+        if (ov_info(&vorbis, section)->channels != out.channels)
+            throw std::runtime_error("channel count changes inside the stream");
+        out.samples.insert(out.samples.end(), chunk, chunk + read / 2);
+    }
+    return out;
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> samples)
+    : name_(std::move(name)), frequency_(frequency), channels_(channels), samples_(std::move(samples)) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+    // Through SDL's file streams, which also read packaged assets on Android.
+    std::size_t size = 0;
+    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+    void* data = stream ? SDL_LoadFile_RW(stream, &size, 1) : nullptr;
+    if (!data) {
+        Log::Error("AudioClip:Load() cannot read '" + file.string() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<void, decltype(&SDL_free)> owned(data, SDL_free);
+    return Load(file.stem().string(), {static_cast<const std::byte*>(data), size});
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string name, std::span<const std::byte> bytes) {
+    try {
+        Decoded decoded;
+        if (HasMagic(bytes, 0, "OggS"))
+            decoded = DecodeVorbis(bytes);
+        else if ((HasMagic(bytes, 0, "RIFF") || HasMagic(bytes, 0, "RF64")) && HasMagic(bytes, 8, "WAVE"))
+            decoded = DecodeWav(bytes);
+        else
+            throw std::runtime_error("neither a WAV nor an OGG file");
+        if (auto problem = LayoutProblem(decoded.frequency, decoded.channels, decoded.samples.size()); !problem.empty())
+            throw std::runtime_error(problem);
+        return std::shared_ptr<const AudioClip>(
+            new AudioClip(std::move(name), decoded.frequency, decoded.channels, std::move(decoded.samples)));
+    } catch (const std::exception& e) {
+        Log::Error("AudioClip:Load() '" + name + "': " + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int frequency, int channels,
+                                                        std::vector<std::int16_t> samples) {
+    if (auto problem = LayoutProblem(frequency, channels, samples.size()); !problem.empty()) {
+        Log::Error("AudioClip:FromSamples() '" + name + "': " + problem);
+        return nullptr;
+    }
+    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), frequency, channels, std::move(samples)));
+}
+
+} // namespace tg

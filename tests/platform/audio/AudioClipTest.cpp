@@ -1,0 +1,103 @@
+#include "AudioTestFiles.h"
+
+#include "platform/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tg::test {
+namespace {
+
+std::shared_ptr<const AudioClip> LoadBytes(const std::vector<std::byte>& bytes) { return AudioClip::Load("clip", bytes); }
+
+TEST(AudioClipTest, WavEncodingsDecodeToSixteenBits) {
+    struct Case {
+        const char* what;
+        int frequency, channels, bits;
+        std::vector<std::uint8_t> data;
+        std::int64_t frames;
+        std::int16_t first, last;
+    };
+    const Case cases[] = {
+        {"16-bit mono", 8000, 1, 16, {0x34, 0x12, 0x00, 0x80}, 2, 0x1234, -32768},
+        {"8-bit stereo, unsigned", 22050, 2, 8, {0xC0, 0x40, 0x80, 0xFF}, 2, 0x4000, 0x7F00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto clip = LoadBytes(WavBytes(c.frequency, c.channels, c.bits, c.data));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Frequency(), c.frequency);
+        EXPECT_EQ(clip->Channels(), c.channels);
+        EXPECT_EQ(clip->LengthSamples(), c.frames);
+        EXPECT_DOUBLE_EQ(clip->LengthSeconds(), static_cast<double>(c.frames) / c.frequency);
+        ASSERT_EQ(clip->Samples().size(), static_cast<std::size_t>(c.frames * c.channels));
+        // SDL widens 8-bit samples through float, which may lose one step.
+        EXPECT_NEAR(clip->Samples().front(), c.first, 1);
+        EXPECT_NEAR(clip->Samples().back(), c.last, 1);
+    }
+}
+
+TEST(AudioClipTest, FilesLoadWithTheirStemAsName) {
+    const std::vector<std::int16_t> samples(2 * 4410, 1000);
+    const TempFile wav("tone.wav", Wav16(44100, 2, samples));
+    const TempFile ogg("tone.ogg", ToneOgg(22050, 2, 11025));
+
+    const auto fromWav = AudioClip::Load(wav.path());
+    ASSERT_NE(fromWav, nullptr);
+    EXPECT_EQ(fromWav->Name(), wav.path().stem().string());
+    EXPECT_DOUBLE_EQ(fromWav->LengthSeconds(), 0.1);
+
+    const auto fromOgg = AudioClip::Load(ogg.path());
+    ASSERT_NE(fromOgg, nullptr);
+    EXPECT_EQ(fromOgg->Name(), ogg.path().stem().string());
+    EXPECT_EQ(fromOgg->Frequency(), 22050);
+    EXPECT_EQ(fromOgg->Channels(), 2);
+    EXPECT_EQ(fromOgg->LengthSamples(), 11025);
+    std::int16_t peak = 0;
+    for (auto s : fromOgg->Samples()) peak = std::max<std::int16_t>(peak, s);
+    EXPECT_GT(peak, 12000) << "the 0.5 amplitude tone decodes as sound, not silence";
+}
+
+TEST(AudioClipTest, FailuresGiveNullAndAnError) {
+    const auto wav = Wav16(8000, 1, std::vector<std::int16_t>(100, 1));
+    const auto ogg = ToneOgg(8000, 1, 800);
+    auto cut = [](std::vector<std::byte> bytes, std::size_t size) {
+        bytes.resize(size);
+        return bytes;
+    };
+    auto garbageAfter = [](std::vector<std::byte> bytes, std::size_t keep) {
+        for (std::size_t i = keep; i < bytes.size(); ++i) bytes[i] = static_cast<std::byte>(i * 7);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<const AudioClip>()> load;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing file", [] { return AudioClip::Load("/nonexistent/voice.ogg"); },
+         "AudioClip:Load() cannot read '/nonexistent/voice.ogg': Couldn't open"},
+        {"no bytes", [] { return AudioClip::Load("empty", {}); }, "AudioClip:Load() 'empty': neither a WAV nor an OGG"},
+        {"text", [] { return LoadBytes({std::byte{'h'}, std::byte{'i'}}); }, "AudioClip:Load() 'clip': neither"},
+        {"WAV cut in its header", [&] { return LoadBytes(cut(wav, 30)); }, "AudioClip:Load() 'clip': "},
+        {"WAV without samples", [] { return LoadBytes(WavBytes(8000, 1, 16, {})); }, "AudioClip:Load() 'clip': no samples"},
+        {"OGG with corrupt headers", [&] { return LoadBytes(garbageAfter(ogg, 40)); },
+         "AudioClip:Load() 'clip': not an OGG Vorbis stream"},
+        {"samples with no channel", [] { return AudioClip::FromSamples("x", 8000, 0, {1}); },
+         "AudioClip:FromSamples() 'x': unsupported channel count 0"},
+        {"half a stereo frame", [] { return AudioClip::FromSamples("x", 8000, 2, {1, 2, 3}); },
+         "AudioClip:FromSamples() 'x': samples do not fill"},
+        {"no samples", [] { return AudioClip::FromSamples("x", 8000, 1, {}); }, "AudioClip:FromSamples() 'x': no samples"},
+        {"no frequency", [] { return AudioClip::FromSamples("x", 0, 1, {1}); }, "AudioClip:FromSamples() 'x': invalid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        EXPECT_EQ(c.load(), nullptr);
+        EXPECT_TRUE(log.Has(LogLevel::Error, c.message)) << (log.lines.empty() ? "" : log.lines.front().second);
+    }
+}
+
+} // namespace
+} // namespace tg::test
