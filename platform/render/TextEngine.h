@@ -2,6 +2,7 @@
 
 #include "platform/render/TextLayout.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,7 +20,9 @@ class Renderer;
 // Rendered runs are cached, so a steady frame renders no glyphs.
 class TextEngine {
 public:
+    // families: the fallback chain, FontChain::DefaultFamilies() unless given.
     explicit TextEngine(Renderer& renderer);
+    TextEngine(Renderer& renderer, const std::vector<std::string>& families);
     ~TextEngine();
 
     // Lays out spans in a box. Pieces hold textures of this engine's renderer.
@@ -31,6 +34,9 @@ public:
 
     // Whether the text's paragraph direction is right to left (first strong char).
     static bool IsRightToLeft(const std::string& utf8);
+
+    // Run textures rendered so far; unchanged by a layout that is all cached.
+    std::uint64_t TexturesCreated() const;
 
 private:
     struct Impl;

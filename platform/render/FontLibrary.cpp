@@ -1,0 +1,107 @@
+#include "platform/render/FontLibrary.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <set>
+
+namespace tg {
+namespace {
+
+constexpr std::size_t kMaxOpenFonts = 64;
+
+// Fontconfig always answers with its nearest font; the family is there only
+// when one of the answer's family names is the one asked for.
+bool HasFamily(FcPattern* match, const std::string& family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) return true;
+    }
+    return false;
+}
+
+std::optional<FontFace> FaceOf(FcPattern* match, bool bold) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+    FontFace face;
+    face.path = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+    FcBool outline = FcTrue, color = FcFalse;
+    FcPatternGetBool(match, FC_OUTLINE, 0, &outline);
+    FcPatternGetBool(match, FC_COLOR, 0, &color);
+    face.color = color;
+    double pixelSize = 0;
+    if (!outline && FcPatternGetDouble(match, FC_PIXEL_SIZE, 0, &pixelSize) == FcResultMatch) {
+        face.strikeSize = float(pixelSize);
+    }
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    face.syntheticBold = bold && face.strikeSize == 0 && weight < FC_WEIGHT_DEMIBOLD;
+    return face;
+}
+
+// family empty: fontconfig's default font.
+std::optional<FontFace> Match(const std::string& family, bool bold) {
+    FcPattern* pattern = FcPatternCreate();
+    if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return std::nullopt;
+    std::optional<FontFace> face;
+    if (family.empty() || HasFamily(match, family)) face = FaceOf(match, bold);
+    FcPatternDestroy(match);
+    return face;
+}
+
+} // namespace
+
+FontLibrary::FontLibrary() : open_(kMaxOpenFonts) {
+    if (TTF_Init() != 0) Log::Error(std::string("FontLibrary:FontLibrary() SDL_ttf: ") + TTF_GetError());
+    FcInit();
+}
+
+FontLibrary::~FontLibrary() {
+    open_.Clear();
+    TTF_Quit();
+}
+
+std::optional<FontFace> FontLibrary::Load(const std::string& family, bool bold) {
+    auto face = Match(family, bold);
+    if (!face) {
+        static std::set<std::string> warned;
+        if (warned.insert(family).second) Log::Warning("FontLibrary:Load() font '" + family + "' not found, falling back");
+    }
+    return face;
+}
+
+std::optional<FontFace> FontLibrary::LoadAny() {
+    auto face = Match("", false);
+    if (!face) Log::Error("FontLibrary:LoadAny() fontconfig has no font at all");
+    return face;
+}
+
+std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize) {
+    // A bitmap font has no sizes, only strikes: size 0 picks its first.
+    const int size = face.strikeSize > 0 ? 0 : pixelSize;
+    key_ = face.path;
+    key_ += '#' + std::to_string(face.index) + '@' + std::to_string(size) + (face.syntheticBold ? "b" : "");
+    if (auto* font = open_.Find(key_)) return *font;
+    std::shared_ptr<TTF_Font> font(TTF_OpenFontIndex(face.path.c_str(), size, face.index), [](TTF_Font* f) {
+        if (f) TTF_CloseFont(f);
+    });
+    if (!font) {
+        Log::Error("FontLibrary:Open() cannot open '" + face.path + "': " + TTF_GetError());
+        return nullptr;
+    }
+    if (face.syntheticBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    return open_.Put(key_, font);
+}
+
+} // namespace tg

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/LruCache.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace tg {
+
+// A font file fontconfig found for a family.
+struct FontFace {
+    std::string path;
+    int index = 0;          // face in a collection (.ttc)
+    float strikeSize = 0;   // pixels per em of a bitmap-only font (colour emoji); 0 when scalable
+    bool color = false;
+    bool syntheticBold = false; // no bold face: SDL_ttf emboldens the regular one
+};
+
+// Finds fonts through fontconfig and keeps them open per pixel size, a bounded
+// number at a time. Holds SDL_ttf initialised while it lives.
+class FontLibrary {
+public:
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The regular or bold face of a family. A missing family is logged once
+    // per process and gives nullopt; a family without a bold face gives its
+    // regular face marked for synthetic bold.
+    std::optional<FontFace> Load(const std::string& family, bool bold);
+    // Whatever fontconfig offers first, for when no family of a chain exists.
+    std::optional<FontFace> LoadAny();
+    // The face opened at a pixel size (a bitmap font at its only strike).
+    // Callers keep the pointer only for the call that uses it.
+    std::shared_ptr<TTF_Font> Open(const FontFace& face, int pixelSize);
+
+private:
+    LruCache<std::shared_ptr<TTF_Font>> open_;
+    std::string key_; // reused to look fonts up without allocating
+};
+
+} // namespace tg

@@ -1,0 +1,107 @@
+#include "platform/render/RunCache.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/FontChain.h"
+#include "platform/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tg {
+namespace {
+
+constexpr std::size_t kMaxMetrics = 8192;
+constexpr std::size_t kMaxTextures = 2048;
+constexpr std::size_t kMaxTexturePixels = std::size_t(16) << 20; // 64 MB of RGBA
+
+void Prepare(TTF_Font* font, const RunStyle& style) {
+    char script[5] = {};
+    hb_tag_to_string(hb_script_to_iso15924_tag(hb_script_t(style.script)), script);
+    TTF_SetFontScriptName(font, script);
+    TTF_SetFontDirection(font, style.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+}
+
+int Scaled(int pixels, float scale) { return std::max(1, int(std::nearbyint(pixels * scale))); }
+
+// SDL_ttf grows a run's image past the font's height when marks stack above
+// it; the extra rows are taken to be on top, where they nearly always are.
+RunMetrics MetricsOf(TTF_Font* font, int width, int height, float scale) {
+    const int ascent = TTF_FontAscent(font) + std::max(0, height - TTF_FontHeight(font));
+    return {float(Scaled(width, scale)), float(Scaled(height, scale)), ascent * scale};
+}
+
+// The run at its drawn size in packed RGBA rows (SDL_ttf pads its rows).
+// Bitmap-font runs are shrunk here, smoothly and once, not at every draw.
+SDL_Surface* ToRgba(SDL_Surface* rendered, int w, int h) {
+    if (w == rendered->w && h == rendered->h) return SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, rendered->format->format);
+    SDL_Surface* rgba = scaled && SDL_SoftStretchLinear(rendered, nullptr, scaled, nullptr) == 0
+                            ? SDL_ConvertSurfaceFormat(scaled, SDL_PIXELFORMAT_RGBA32, 0)
+                            : nullptr;
+    SDL_FreeSurface(scaled);
+    return rgba;
+}
+
+} // namespace
+
+RunCache::RunCache(FontChain& fonts, Renderer& renderer)
+    : fonts_(fonts), renderer_(renderer), metrics_(kMaxMetrics), textures_(kMaxTextures, kMaxTexturePixels) {}
+
+void RunCache::MakeKey(const RunStyle& style, const std::string& utf8) {
+    key_.clear();
+    key_ += std::to_string(style.font);
+    key_ += ':';
+    key_ += std::to_string(style.size);
+    key_ += style.bold ? 'b' : 'r';
+    key_ += style.rightToLeft ? '<' : '>';
+    key_ += std::to_string(style.script);
+    key_ += ':';
+    key_ += utf8;
+}
+
+RunMetrics RunCache::Measure(const RunStyle& style, const std::string& utf8) {
+    MakeKey(style, utf8);
+    if (const auto* cached = metrics_.Find(key_)) return *cached;
+    const auto sized = fonts_.At(style.font, style.size, style.bold);
+    RunMetrics metrics;
+    int w = 0, h = 0;
+    if (sized.font) {
+        Prepare(sized.font.get(), style);
+        if (TTF_SizeUTF8(sized.font.get(), utf8.c_str(), &w, &h) == 0) metrics = MetricsOf(sized.font.get(), w, h, sized.scale);
+    }
+    return metrics_.Put(key_, metrics);
+}
+
+RunMetrics RunCache::LineMetrics(int font, int size, bool bold) {
+    const auto sized = fonts_.At(font, size, bold);
+    if (!sized.font) return {};
+    return MetricsOf(sized.font.get(), 0, TTF_FontHeight(sized.font.get()), sized.scale);
+}
+
+std::shared_ptr<Texture> RunCache::Render(const RunStyle& style, const std::string& utf8) {
+    MakeKey(style, utf8);
+    if (auto* cached = textures_.Find(key_)) return *cached;
+    const auto sized = fonts_.At(style.font, style.size, style.bold);
+    if (!sized.font) return nullptr;
+    Prepare(sized.font.get(), style);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(sized.font.get(), utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) {
+        Log::Error("RunCache:Render() cannot render '" + utf8 + "': " + TTF_GetError());
+        return nullptr;
+    }
+    const int w = Scaled(rendered->w, sized.scale), h = Scaled(rendered->h, sized.scale);
+    SDL_Surface* rgba = ToRgba(rendered, w, h);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return nullptr;
+    auto texture = renderer_.CreateTexture(w, h, rgba->pixels);
+    SDL_FreeSurface(rgba);
+    if (!texture) return nullptr;
+    ++texturesCreated_;
+    return textures_.Put(key_, std::move(texture), std::size_t(w) * h);
+}
+
+} // namespace tg

@@ -1,0 +1,290 @@
+#include "platform/render/SdlRenderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/SdlVideo.h"
+#include "platform/render/Texture.h"
+#include "platform/render/SoftwareQuads.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tg {
+
+// The native objects every texture of this renderer depends on. Textures hold
+// it too, so it goes last, after the textures a cache or a sprite kept.
+struct SdlRenderer::Device {
+    std::shared_ptr<SdlVideo> video; // null when headless
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr; // the headless renderer's base surface
+    SDL_Renderer* renderer = nullptr;
+
+    ~Device() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::nearbyint(std::clamp(channel, 0.f, 1.f) * 255.f));
+}
+
+SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title, int width, int height,
+                                                         std::string& error, bool vsync) {
+    auto device = std::make_shared<Device>();
+    std::string reason;
+    device->video = SdlVideo::Acquire(reason);
+    if (!device->video) {
+        error = "no display available (" + reason + ")";
+        return nullptr;
+    }
+    device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE);
+    if (!device->window) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync);
+    if (!device->renderer) {
+        device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!device->renderer) {
+        error = std::string("cannot create a renderer (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device->renderer, &info);
+    Log::Debug(std::string("SdlRenderer:CreateWindowed() renderer '") + info.name + "'" +
+               ((info.flags & SDL_RENDERER_ACCELERATED) ? " accelerated" : " software") +
+               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(device)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) {
+    auto device = std::make_shared<Device>();
+    // The base surface is never drawn to: frames go to the target texture.
+    device->surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat);
+    device->renderer = device->surface ? SDL_CreateSoftwareRenderer(device->surface) : nullptr;
+    if (!device->renderer) {
+        Log::Error(std::string("SdlRenderer:CreateHeadless() cannot create the software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(std::move(device)));
+    if (!renderer->MakeFrameTarget(width, height)) return nullptr;
+    SDL_SetRenderTarget(renderer->device_->renderer, renderer->frame_);
+    return renderer;
+}
+
+SdlRenderer::SdlRenderer(std::shared_ptr<Device> device) : device_(std::move(device)) {
+    SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device_->renderer, &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE) softwareQuads_ = std::make_unique<SoftwareQuads>(device_->renderer);
+    clips_.reserve(16);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (frame_) SDL_DestroyTexture(frame_);
+}
+
+SDL_Window* SdlRenderer::Window() const { return device_->window; }
+
+bool SdlRenderer::MakeFrameTarget(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("SdlRenderer:MakeFrameTarget() bad size " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    SDL_Texture* target = SDL_CreateTexture(device_->renderer, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        Log::Error(std::string("SdlRenderer:MakeFrameTarget() cannot create the frame target: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = target;
+    frameWidth_ = width;
+    frameHeight_ = height;
+    hasFrame_ = false;
+    return true;
+}
+
+void SdlRenderer::Resize(int width, int height) {
+    if (device_->window) {
+        SDL_SetWindowSize(device_->window, width, height);
+    } else if (inFrame_) {
+        Log::Error("SdlRenderer:Resize() called while a frame is being drawn");
+    } else if (MakeFrameTarget(width, height)) {
+        SDL_SetRenderTarget(device_->renderer, frame_);
+    }
+}
+
+Vector2 SdlRenderer::OutputSize() const {
+    if (!device_->window || inFrame_) return {float(frameWidth_), float(frameHeight_)};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(device_->renderer, &w, &h);
+    return {float(w), float(h)};
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    if (device_->window) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(device_->renderer, &w, &h);
+        if (w <= 0 || h <= 0) return; // minimised: no frame, draws are dropped
+        if ((w != frameWidth_ || h != frameHeight_ || !frame_) && !MakeFrameTarget(w, h)) return;
+        SDL_SetRenderTarget(device_->renderer, frame_);
+    }
+    inFrame_ = true;
+    clips_.clear();
+    ApplyClip();
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(device_->renderer);
+    SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (!inFrame_ || vertices.empty()) return;
+    if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) return;
+    scratch_.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        scratch_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    const bool drawn = softwareQuads_ && texture
+                           ? softwareQuads_->Draw(*texture, scratch_, indices)
+                           : SDL_RenderGeometry(device_->renderer, texture ? texture->Native() : nullptr, scratch_.data(),
+                                                int(scratch_.size()), indices.empty() ? nullptr : indices.data(),
+                                                int(indices.size())) == 0;
+    if (!drawn && !loggedDrawError_) {
+        loggedDrawError_ = true;
+        Log::Error(std::string("SdlRenderer:DrawTriangles() ") + SDL_GetError());
+    }
+}
+
+void SdlRenderer::PushClip(Rect rect) {
+    const int left = int(std::nearbyint(rect.x)), top = int(std::nearbyint(rect.y));
+    const int right = int(std::nearbyint(rect.Right())), bottom = int(std::nearbyint(rect.Top()));
+    SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    if (!clips_.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&clips_.back(), &clip, &both)) both = {0, 0, 0, 0};
+        clip = both;
+    }
+    clips_.push_back(clip);
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (clips_.empty()) {
+        Log::Error("SdlRenderer:PopClip() no clip to pop");
+        return;
+    }
+    clips_.pop_back();
+    ApplyClip();
+}
+
+// An empty clip is not handed to SDL (which reads it as "no clip"):
+// DrawTriangles skips drawing while it is in force.
+void SdlRenderer::ApplyClip() {
+    if (clips_.empty() || SDL_RectEmpty(&clips_.back())) {
+        SDL_RenderSetClipRect(device_->renderer, nullptr);
+    } else {
+        SDL_RenderSetClipRect(device_->renderer, &clips_.back());
+    }
+}
+
+void SdlRenderer::EndFrame() {
+    if (!inFrame_) return;
+    inFrame_ = false;
+    hasFrame_ = true;
+    if (device_->window) {
+        SDL_SetRenderTarget(device_->renderer, nullptr);
+        SDL_RenderCopy(device_->renderer, frame_, nullptr, nullptr);
+        SDL_RenderPresent(device_->renderer);
+    } else {
+        SDL_RenderFlush(device_->renderer);
+    }
+}
+
+std::shared_ptr<Texture> SdlRenderer::MakeTexture(SDL_Surface* argb) {
+    SDL_Texture* native = SDL_CreateTexture(device_->renderer, kFormat, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+    if (!native || SDL_UpdateTexture(native, nullptr, argb->pixels, argb->pitch) != 0) {
+        Log::Error(std::string("SdlRenderer:CreateTexture() ") + SDL_GetError());
+        if (native) SDL_DestroyTexture(native);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    return std::make_shared<Texture>(native, argb->w, argb->h, device_);
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const void* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) {
+        Log::Error("SdlRenderer:CreateTexture() bad size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+    if (!surface) {
+        Log::Error(std::string("SdlRenderer:CreateTexture() ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kFormat, surface->pixels, surface->pitch);
+    auto texture = MakeTexture(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, kFormat, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!argb) {
+        Log::Error("SdlRenderer:LoadTexture() cannot read '" + path + "': " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = MakeTexture(argb);
+    SDL_FreeSurface(argb);
+    return texture;
+}
+
+bool SdlRenderer::ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    if (inFrame_ || !hasFrame_) {
+        Log::Error(std::string("SdlRenderer:ReadPixels() ") + (inFrame_ ? "a frame is being drawn" : "no frame yet"));
+        return false;
+    }
+    pixels.resize(std::size_t(frameWidth_) * frameHeight_);
+    SDL_SetRenderTarget(device_->renderer, frame_);
+    const int result = SDL_RenderReadPixels(device_->renderer, nullptr, kFormat, pixels.data(), frameWidth_ * 4);
+    if (device_->window) SDL_SetRenderTarget(device_->renderer, nullptr);
+    if (result != 0) {
+        Log::Error(std::string("SdlRenderer:ReadPixels() ") + SDL_GetError());
+        return false;
+    }
+    width = frameWidth_;
+    height = frameHeight_;
+    return true;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!ReadPixels(pixels, w, h)) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, kFormat);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
+    if (!saved) Log::Error("SdlRenderer:SaveScreenshot() cannot write '" + path + "': " + IMG_GetError());
+    return saved;
+}
+
+} // namespace tg

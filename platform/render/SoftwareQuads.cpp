@@ -1,0 +1,180 @@
+#include "platform/render/SoftwareQuads.h"
+
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tg {
+namespace {
+
+constexpr std::size_t kMaxCopies = 1024;
+constexpr std::size_t kMaxCopyPixels = std::size_t(16) << 20; // 64 MB
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Texels [a, b) of an axis, in order; false when the coordinates leave the texture.
+bool TexelSpan(float a, float b, int size, int& start, int& length) {
+    const float low = std::min(a, b), high = std::max(a, b);
+    if (low < 0 || high > 1) return false;
+    start = std::min(int(std::nearbyint(low * size)), size - 1);
+    length = std::clamp(int(std::nearbyint(high * size)) - start, 1, size - start);
+    return true;
+}
+
+void AppendBytes(std::string& key, const void* data, std::size_t size) {
+    key.append(static_cast<const char*>(data), size);
+}
+
+} // namespace
+
+SoftwareQuads::SoftwareQuads(SDL_Renderer* renderer) : renderer_(renderer), copies_(kMaxCopies, kMaxCopyPixels) {}
+
+bool SoftwareQuads::Draw(const Texture& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    const int n = int(vertices.size());
+    const int count = indices.empty() ? n : int(indices.size());
+    if (count % 3 != 0 || std::any_of(indices.begin(), indices.end(), [n](int i) { return i < 0 || i >= n; })) {
+        SDL_SetError("bad triangle list");
+        return false;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture.Native(), nullptr, nullptr, &width, &height);
+    bool drawn = true;
+    pending_.clear();
+    for (int t = 0; t < count;) {
+        int corners[6] = {};
+        for (int k = 0; k < 6 && t + k < count; ++k) corners[k] = indices.empty() ? t + k : indices[t + k];
+        Quad quad;
+        if (t + 6 <= count && FindQuad(vertices, corners, width, height, quad)) {
+            drawn = Flush(texture.Native(), vertices) && drawn;
+            drawn = DrawQuad(texture, quad) && drawn;
+            t += 6;
+        } else {
+            // SDL takes two triangles in a row that share an edge of an upright
+            // rectangle for a quad without looking at all their texture
+            // coordinates; such a pair goes to it in two calls.
+            const int shared = pending_.empty() ? 0
+                                                : int(std::count_if(corners, corners + 3, [&](int c) {
+                                                      return std::find(pending_.end() - 3, pending_.end(), c) != pending_.end();
+                                                  }));
+            if (shared == 2) drawn = Flush(texture.Native(), vertices) && drawn;
+            pending_.insert(pending_.end(), corners, corners + 3);
+            t += 3;
+        }
+    }
+    return Flush(texture.Native(), vertices) && drawn;
+}
+
+// Two triangles that tile an upright rectangle in one colour, with texture
+// coordinates along its axes.
+bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* corners, int textureWidth,
+                             int textureHeight, Quad& quad) const {
+    int ids[4] = {}, count = 0;
+    for (int k = 0; k < 6; ++k) {
+        if (std::find(ids, ids + count, corners[k]) != ids + count) continue;
+        if (count == 4) return false;
+        ids[count++] = corners[k];
+    }
+    if (count != 4) return false;
+    float x[2] = {vertices[ids[0]].position.x, vertices[ids[0]].position.x};
+    float y[2] = {vertices[ids[0]].position.y, vertices[ids[0]].position.y};
+    for (int id : ids) {
+        x[0] = std::min(x[0], vertices[id].position.x), x[1] = std::max(x[1], vertices[id].position.x);
+        y[0] = std::min(y[0], vertices[id].position.y), y[1] = std::max(y[1], vertices[id].position.y);
+    }
+    if (x[0] == x[1] || y[0] == y[1]) return false;
+    float u[2] = {}, v[2] = {};
+    bool seen[2][2] = {}, uSet[2] = {}, vSet[2] = {};
+    int side[4][2] = {};
+    for (int k = 0; k < 4; ++k) {
+        const SDL_Vertex& p = vertices[ids[k]];
+        const int cx = p.position.x == x[0] ? 0 : 1, cy = p.position.y == y[0] ? 0 : 1;
+        if ((cx == 1 && p.position.x != x[1]) || (cy == 1 && p.position.y != y[1]) || seen[cx][cy]) return false;
+        if (!SameColor(p.color, vertices[ids[0]].color)) return false;
+        if ((uSet[cx] && u[cx] != p.tex_coord.x) || (vSet[cy] && v[cy] != p.tex_coord.y)) return false;
+        seen[cx][cy] = uSet[cx] = vSet[cy] = true;
+        u[cx] = p.tex_coord.x, v[cy] = p.tex_coord.y;
+        side[k][0] = cx, side[k][1] = cy;
+    }
+    // The corner only the first triangle has and the one only the second has
+    // must be opposite, or the triangles fold over one half.
+    auto only = [&](const int* mine, const int* theirs) {
+        for (int a = 0; a < 3; ++a) {
+            if (std::find(theirs, theirs + 3, mine[a]) == theirs + 3) return int(std::find(ids, ids + 4, mine[a]) - ids);
+        }
+        return -1;
+    };
+    const int first = only(corners, corners + 3), second = only(corners + 3, corners);
+    if (first < 0 || second < 0 || side[first][0] == side[second][0] || side[first][1] == side[second][1]) return false;
+
+    if (!TexelSpan(u[0], u[1], textureWidth, quad.source.x, quad.source.w) ||
+        !TexelSpan(v[0], v[1], textureHeight, quad.source.y, quad.source.h)) {
+        return false;
+    }
+    const int left = int(std::nearbyint(x[0])), top = int(std::nearbyint(y[0]));
+    quad.destination = {left, top, int(std::nearbyint(x[1])) - left, int(std::nearbyint(y[1])) - top};
+    quad.flip = SDL_RendererFlip((u[0] > u[1] ? SDL_FLIP_HORIZONTAL : 0) | (v[0] > v[1] ? SDL_FLIP_VERTICAL : 0));
+    quad.color = vertices[ids[0]].color;
+    return true;
+}
+
+bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
+    if (quad.destination.w <= 0 || quad.destination.h <= 0) return true;
+    if (SameColor(quad.color, {255, 255, 255, 255}) && quad.flip == SDL_FLIP_NONE &&
+        quad.source.w == quad.destination.w && quad.source.h == quad.destination.h) {
+        return SDL_RenderCopy(renderer_, texture.Native(), &quad.source, &quad.destination) == 0;
+    }
+    SDL_Texture* copy = Prepared(texture, quad);
+    return copy && SDL_RenderCopy(renderer_, copy, nullptr, &quad.destination) == 0;
+}
+
+// Made through the renderer itself: the source's pixels are not readable.
+SDL_Texture* SoftwareQuads::Prepared(const Texture& texture, const Quad& quad) {
+    const std::uint64_t id = texture.Id();
+    key_.clear();
+    AppendBytes(key_, &id, sizeof id);
+    AppendBytes(key_, &quad.source, sizeof quad.source);
+    AppendBytes(key_, &quad.destination.w, sizeof quad.destination.w);
+    AppendBytes(key_, &quad.destination.h, sizeof quad.destination.h);
+    AppendBytes(key_, &quad.flip, sizeof quad.flip);
+    AppendBytes(key_, &quad.color, sizeof quad.color);
+    if (auto* copy = copies_.Find(key_)) return copy->get();
+
+    SDL_Texture* source = texture.Native();
+    Copy copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, quad.destination.w,
+                                quad.destination.h));
+    if (!copy) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureBlendMode(copy.get(), blend);
+
+    // Switching targets drops the clip; it is put back after.
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+
+    SDL_SetRenderTarget(renderer_, copy.get());
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(source, quad.color.a);
+    const bool made = SDL_RenderCopyEx(renderer_, source, &quad.source, nullptr, 0, nullptr, quad.flip) == 0;
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!made) return nullptr;
+    return copies_.Put(key_, std::move(copy), std::size_t(quad.destination.w) * quad.destination.h).get();
+}
+
+bool SoftwareQuads::Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
+    if (pending_.empty()) return true;
+    const bool drawn = SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), pending_.data(),
+                                          int(pending_.size())) == 0;
+    pending_.clear();
+    return drawn;
+}
+
+} // namespace tg

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/render/LruCache.h"
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tg {
+
+class Texture;
+
+// SDL 2.26's software renderer tints and stretches textures through its
+// generic blitters, several times slower than its plain alpha blend, and when
+// it stretches under a clip it rounds the clipped source to whole texels, so
+// thin parts (a one-pixel fill, the middle of a sliced panel) vanish. A
+// software SdlRenderer therefore draws each textured axis-aligned quad from a
+// copy already tinted and stretched to its drawn size, made once and kept in
+// an LRU cache, so that SDL only blends copies pixel for pixel. Other
+// triangles (rotated, per-vertex colours) go to SDL as they are.
+class SoftwareQuads {
+public:
+    explicit SoftwareQuads(SDL_Renderer* renderer);
+
+    // False when SDL refused to draw something.
+    bool Draw(const Texture& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
+private:
+    struct Destroy {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    using Copy = std::unique_ptr<SDL_Texture, Destroy>;
+
+    struct Quad {
+        SDL_Rect destination, source;
+        SDL_RendererFlip flip;
+        SDL_Color color;
+    };
+
+    bool FindQuad(std::span<const SDL_Vertex> vertices, const int* corners, int textureWidth, int textureHeight,
+                  Quad& quad) const;
+    bool DrawQuad(const Texture& texture, const Quad& quad);
+    SDL_Texture* Prepared(const Texture& texture, const Quad& quad);
+    bool Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
+
+    SDL_Renderer* renderer_;
+    LruCache<Copy> copies_;
+    std::string key_;          // reused for look-ups
+    std::vector<int> pending_; // triangles for SDL, in order
+};
+
+} // namespace tg

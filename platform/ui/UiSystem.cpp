@@ -1,0 +1,92 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentKind.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Mask.h"
+
+namespace tg {
+namespace {
+
+Canvas* RootCanvas(SceneObject& root) {
+    if (!root.ActiveInHierarchy() || root.IsDestroying()) return nullptr;
+    Canvas* canvas = root.GetComponent<Canvas>();
+    return canvas && canvas->Enabled() ? canvas : nullptr;
+}
+
+} // namespace
+
+UiSystem& UiSystem::Get() {
+    static UiSystem system;
+    return system;
+}
+
+void UiSystem::SetRenderer(Renderer* renderer) {
+    renderer_ = renderer;
+    shapes_ = ShapeSprites(renderer);
+}
+
+void UiSystem::RegisterInlineSprite(const std::string& name, std::shared_ptr<Texture> texture) {
+    inlineSprites_[name] = std::move(texture);
+}
+
+std::shared_ptr<Texture> UiSystem::InlineSprite(std::string_view name) const {
+    const auto it = inlineSprites_.find(name);
+    return it == inlineSprites_.end() ? nullptr : it->second;
+}
+
+void UiSystem::Reset() {
+    SetRenderer(nullptr);
+    textEngine_ = nullptr;
+    inlineSprites_.clear();
+}
+
+void UiSystem::Layout() {
+    Engine::Get().RootsInDrawOrder(roots_);
+    for (SceneObject* root : roots_)
+        if (Canvas* canvas = RootCanvas(*root)) {
+            canvas->ApplyScale();
+            LayoutRebuilder::Rebuild(*root, false);
+        }
+}
+
+void UiSystem::LayoutAndDraw() {
+    Layout();
+    if (!renderer_) return;
+    renderer_->BeginFrame(clearColor);
+    list_.Begin(*renderer_, Engine::Get().ScreenSize());
+    for (SceneObject* root : roots_)
+        if (RootCanvas(*root)) Draw(*root, 1);
+    list_.End();
+    renderer_->EndFrame();
+}
+
+void UiSystem::Draw(SceneObject& object, float alpha) {
+    if (!object.ActiveSelf() || object.IsDestroying()) return;
+    const Mask* mask = nullptr;
+    bool hasGraphic = false;
+    for (const auto& c : object.Components()) {
+        const unsigned kind = ComponentKind::Of(*c);
+        hasGraphic = hasGraphic || (kind & ComponentKind::Graphic);
+        if (!c->Enabled()) continue;
+        if (auto* group = ComponentKind::As<const CanvasGroup>(*c, ComponentKind::CanvasGroup))
+            alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        else if (auto* m = ComponentKind::As<const Mask>(*c, ComponentKind::Mask))
+            mask = m;
+    }
+    // Off-screen rows of a masked list cost nothing.
+    if (hasGraphic && alpha > 0 && (!mask || mask->showMaskGraphic) && list_.IsVisible(object.Transform().WorldRect()))
+        for (const auto& c : object.Components())
+            if (auto* graphic = ComponentKind::As<Graphic>(*c, ComponentKind::Graphic); graphic && graphic->Enabled())
+                graphic->Draw(list_, alpha);
+    if (mask) list_.PushClip(object.Transform().WorldRect());
+    for (const auto& child : object.Children()) Draw(*child, alpha);
+    if (mask) list_.PopClip();
+}
+
+} // namespace tg

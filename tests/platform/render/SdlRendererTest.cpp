@@ -1,0 +1,239 @@
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/Texture.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace tg {
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+void DrawQuad(Renderer& renderer, const Texture* texture, Rect r, Color color) {
+    const Vertex v[] = {{{r.x, r.y}, color, {0, 0}},
+                        {{r.Right(), r.y}, color, {1, 0}},
+                        {{r.Right(), r.Top()}, color, {1, 1}},
+                        {{r.x, r.Top()}, color, {0, 1}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    renderer.DrawTriangles(texture, v, indices);
+}
+
+struct Frame {
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
+    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
+Frame Read(SdlRenderer& renderer) {
+    Frame frame;
+    EXPECT_TRUE(renderer.ReadPixels(frame.pixels, frame.width, frame.height));
+    return frame;
+}
+
+// Channels may differ by rounding in SDL's blenders.
+bool Near(std::uint32_t a, std::uint32_t b, int tolerance = 3) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+    }
+    return true;
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateHeadless(64, 48);
+};
+
+TEST_F(SdlRendererTest, DrawsPlainAndTexturedQuadsWithBlending) {
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->OutputSize(), (Vector2{64, 48}));
+    const std::uint8_t white[4 * 4] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    const std::uint8_t halfGreen[4] = {0, 255, 0, 128};
+    auto whiteTexture = renderer->CreateTexture(2, 2, white);
+    auto greenTexture = renderer->CreateTexture(1, 1, halfGreen);
+    ASSERT_TRUE(whiteTexture && greenTexture);
+
+    renderer->BeginFrame(Color::Black());
+    DrawQuad(*renderer, nullptr, {10, 10, 10, 10}, Color::Rgba(255, 0, 0));
+    DrawQuad(*renderer, whiteTexture.get(), {30, 10, 10, 10}, Color::Rgba(0, 0, 255)); // tinted
+    DrawQuad(*renderer, greenTexture.get(), {10, 30, 10, 10}, Color::White());         // half alpha over black
+    DrawQuad(*renderer, nullptr, {30, 30, 10, 10}, Color::Rgba(255, 0, 0, 0));         // invisible
+    DrawQuad(*renderer, greenTexture.get(), {50, 30, 10, 10}, Color::White().WithAlpha(0.5f)); // quarter green
+    renderer->EndFrame();
+
+    const Frame frame = Read(*renderer);
+    ASSERT_EQ(frame.width, 64);
+    ASSERT_EQ(frame.height, 48);
+    EXPECT_EQ(frame.At(15, 15), kRed);
+    EXPECT_EQ(frame.At(9, 15), kBlack);
+    EXPECT_EQ(frame.At(20, 15), kBlack);
+    EXPECT_TRUE(Near(frame.At(35, 15), kBlue)) << std::hex << frame.At(35, 15);
+    EXPECT_TRUE(Near(frame.At(15, 35), 0xFF008000)) << std::hex << frame.At(15, 35);
+    EXPECT_EQ(frame.At(35, 35), kBlack);
+    EXPECT_TRUE(Near(frame.At(55, 35), 0xFF004000)) << std::hex << frame.At(55, 35);
+}
+
+// Stretched, flipped, cut and rotated quads of a texture in four colours, each
+// clipped to its top half: the software renderer copies upright quads and
+// hands the rest to SDL, and both must give the same picture.
+TEST_F(SdlRendererTest, TexturedQuadsStretchFlipAndRotateUnderAClip) {
+    ASSERT_TRUE(renderer);
+    constexpr std::uint32_t kGreen = 0xFF00FF00, kWhite = 0xFFFFFFFF;
+    constexpr int kSide = 16;
+    const std::uint8_t colours[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    std::vector<std::uint8_t> quadrants;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const auto& c = colours[(y >= kSide / 2) * 2 + (x >= kSide / 2)];
+            quadrants.insert(quadrants.end(), c, c + 4);
+        }
+    }
+    const auto texture = renderer->CreateTexture(kSide, kSide, quadrants.data());
+    const struct {
+        const char* name;
+        Vector2 uv[4]; // top-left, top-right, bottom-right, bottom-left
+        std::uint32_t topLeft, topRight;
+    } cases[] = {
+        {"stretched", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kRed, kGreen},
+        {"flipped", {{1, 0}, {0, 0}, {0, 1}, {1, 1}}, kGreen, kRed},
+        {"cut", {{0.5f, 0.5f}, {1, 0.5f}, {1, 1}, {0.5f, 1}}, kWhite, kWhite},
+        {"rotated", {{0, 1}, {0, 0}, {1, 0}, {1, 1}}, kBlue, kRed},
+    };
+    for (const auto& c : cases) {
+        const Rect r{10, 10, 40, 30};
+        const Color white = Color::White();
+        const Vertex v[] = {{{r.x, r.y}, white, c.uv[0]},
+                            {{r.Right(), r.y}, white, c.uv[1]},
+                            {{r.Right(), r.Top()}, white, c.uv[2]},
+                            {{r.x, r.Top()}, white, c.uv[3]}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        renderer->BeginFrame(Color::Black());
+        renderer->PushClip({0, 0, 64, 25});
+        renderer->DrawTriangles(texture.get(), v, indices);
+        renderer->PopClip();
+        renderer->EndFrame();
+        const Frame frame = Read(*renderer);
+        // Away from the diagonal, where the two triangles meet.
+        EXPECT_TRUE(Near(frame.At(12, 20), c.topLeft, 40)) << c.name << std::hex << " " << frame.At(12, 20);
+        EXPECT_TRUE(Near(frame.At(45, 12), c.topRight, 40)) << c.name << std::hex << " " << frame.At(45, 12);
+        EXPECT_NE(frame.At(30, 24), kBlack) << c.name;
+        EXPECT_EQ(frame.At(30, 25), kBlack) << c.name;
+        EXPECT_EQ(frame.At(9, 14), kBlack) << c.name;
+    }
+}
+
+TEST_F(SdlRendererTest, NestedClipsIntersectAndPopRestores) {
+    ASSERT_TRUE(renderer);
+    const Rect all{0, 0, 64, 48};
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    const auto texture = renderer->CreateTexture(1, 1, white);
+    renderer->BeginFrame(Color::Black());
+    renderer->PushClip({10, 10, 30, 30});
+    renderer->PushClip({20, 0, 40, 20}); // in force: x 20..40, y 10..20
+    DrawQuad(*renderer, texture.get(), all, Color::Rgba(255, 0, 0)); // a first tint, made while clipped
+    renderer->PushClip({50, 40, 5, 5}); // disjoint: nothing
+    DrawQuad(*renderer, nullptr, all, Color::Rgba(0, 255, 0));
+    renderer->PopClip();
+    renderer->PopClip(); // back to x 10..40, y 10..40
+    DrawQuad(*renderer, nullptr, {0, 30, 64, 18}, Color::Rgba(0, 0, 255));
+    renderer->PopClip();
+    DrawQuad(*renderer, nullptr, {0, 46, 64, 2}, Color::Rgba(0, 0, 255));
+    renderer->EndFrame();
+
+    const Frame frame = Read(*renderer);
+    const struct {
+        int x, y;
+        std::uint32_t expected;
+    } cases[] = {
+        {25, 15, kRed},   {39, 19, kRed},   {19, 15, kBlack}, {40, 15, kBlack}, {25, 9, kBlack},  {25, 20, kBlack},
+        {52, 42, kBlack}, {15, 35, kBlue},  {45, 35, kBlack}, {5, 35, kBlack},  {5, 47, kBlue},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frame.At(c.x, c.y), c.expected) << "at " << c.x << "," << c.y;
+}
+
+TEST_F(SdlRendererTest, ScreenshotIsThePngOfTheLastFrame) {
+    ASSERT_TRUE(renderer);
+    const auto path = std::filesystem::temp_directory_path() / "tg_render_screenshot.png";
+    EXPECT_FALSE(renderer->SaveScreenshot(path.string())); // no frame yet
+
+    renderer->BeginFrame(Color::Rgba(0, 0, 255));
+    DrawQuad(*renderer, nullptr, {0, 0, 8, 8}, Color::Rgba(255, 0, 0));
+    renderer->EndFrame();
+    ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
+
+    std::ifstream file(path, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, 8);
+    EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(argb->w, 64);
+    EXPECT_EQ(argb->h, 48);
+    const auto* px = static_cast<const std::uint32_t*>(argb->pixels);
+    EXPECT_EQ(px[0], kRed);
+    EXPECT_EQ(px[argb->pitch / 4 * 47 + 63], kBlue);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+}
+
+TEST_F(SdlRendererTest, ResizeKeepsTexturesAndTexturesMayOutliveTheRenderer) {
+    ASSERT_TRUE(renderer);
+    const std::uint8_t red[4] = {255, 0, 0, 255};
+    auto texture = renderer->CreateTexture(1, 1, red);
+    renderer->Resize(20, 10);
+    EXPECT_EQ(renderer->OutputSize(), (Vector2{20, 10}));
+    renderer->BeginFrame(Color::Black());
+    DrawQuad(*renderer, texture.get(), {0, 0, 20, 10}, Color::White());
+    renderer->EndFrame();
+    const Frame frame = Read(*renderer);
+    EXPECT_EQ(frame.width, 20);
+    EXPECT_EQ(frame.At(19, 9), kRed);
+
+    renderer.reset();
+    texture.reset(); // destroys its SDL texture, then the device it kept
+}
+
+TEST_F(SdlRendererTest, LoadTextureReadsPngAndFailsCleanly) {
+    ASSERT_TRUE(renderer);
+    const auto path = std::filesystem::temp_directory_path() / "tg_render_load.png";
+    renderer->BeginFrame(Color::Rgba(255, 0, 0));
+    renderer->EndFrame();
+    ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
+    const auto texture = renderer->LoadTexture(path.string());
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 64);
+    EXPECT_EQ(texture->Height(), 48);
+    EXPECT_FALSE(renderer->LoadTexture((std::filesystem::temp_directory_path() / "tg_no_such.png").string()));
+    std::filesystem::remove(path);
+}
+
+TEST(SdlRendererWindowTest, OpensAWindowOnTheOffscreenDriverAndFailsWithoutDisplay) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "offscreen") GTEST_SKIP() << "needs SDL_VIDEODRIVER=offscreen";
+    {
+        std::string error;
+        auto renderer = SdlRenderer::CreateWindowed("test", 40, 30, error, false);
+        ASSERT_TRUE(renderer) << error;
+        EXPECT_TRUE(renderer->Window());
+        EXPECT_EQ(renderer->OutputSize(), (Vector2{40, 30}));
+        renderer->BeginFrame(Color::Rgba(0, 0, 255));
+        DrawQuad(*renderer, nullptr, {0, 0, 10, 10}, Color::Rgba(255, 0, 0));
+        renderer->EndFrame();
+        const Frame frame = Read(*renderer);
+        EXPECT_EQ(frame.At(5, 5), kRed);
+        EXPECT_EQ(frame.At(20, 20), kBlue);
+    }
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    std::string error;
+    EXPECT_FALSE(SdlRenderer::CreateWindowed("test", 40, 30, error));
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+} // namespace
+} // namespace tg
