@@ -135,7 +135,9 @@ struct TextEngine::Impl {
                 if (span.sprite) pieces.push_back({span.sprite, rect, Color::White()});
             } else if (!run.blank) {
                 if (auto texture = runs.Render(run.style, TextOf(paragraph.chars, run.begin, run.end))) {
-                    pieces.push_back({std::move(texture), rect, span.color});
+                    // Colour glyphs keep their own colours; only the label's alpha applies.
+                    const Color tint = fonts.IsColor(run.style.font) ? Color::White().WithAlpha(span.color.a) : span.color;
+                    pieces.push_back({std::move(texture), rect, tint});
                 }
             }
         }

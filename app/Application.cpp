@@ -1,0 +1,168 @@
+#include "app/Application.h"
+
+#include "app/DataFolderSetup.h"
+#include "app/DesktopBackend.h"
+#include "app/ExitError.h"
+#include "app/SceneRegistry.h"
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/TextEngine.h"
+#include "platform/ui/UiSystem.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace tg {
+namespace {
+
+bool EnvironmentFlag(const char* name) {
+    const char* value = std::getenv(name);
+    return value && std::string_view(value) == "1";
+}
+
+// SDL falls back to drivers that show nothing when there is no display; they
+// count as a display only when asked for by name (as tests do).
+bool IsFallbackDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !requested || std::string_view(requested).find(name) == std::string_view::npos;
+}
+
+// Scenes and the user interface's hold on the renderer and the text engine go
+// before the devices they point to, whichever way the run ends.
+struct Teardown {
+    ~Teardown() {
+        Engine::Get().Reset();
+        Engine::Get().SetBackend(nullptr);
+        UiSystem::Get().Reset();
+    }
+};
+
+} // namespace
+
+int Application::Main(int argc, char** argv) {
+    Options options;
+    try {
+        options = Options::Parse(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+    } catch (const ExitError& e) {
+        std::fprintf(stderr, "tangocho: %s\n%s", e.what(), Options::Usage().c_str());
+        return e.Code();
+    }
+    if (options.help) {
+        std::fputs(Options::Usage().c_str(), stdout);
+        return exit_code::Ok;
+    }
+    try {
+        Application app(std::move(options));
+        return app.Run();
+    } catch (const ExitError& e) {
+        std::fprintf(stderr, "tangocho: %s\n", e.what());
+        return e.Code();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tangocho: unexpected error: %s\n", e.what());
+        return exit_code::Failure;
+    }
+}
+
+std::filesystem::path Application::ExecutableDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return std::filesystem::current_path();
+    std::filesystem::path dir(base);
+    SDL_free(base);
+    return dir;
+}
+
+void Application::Prepare() {
+    const std::filesystem::path configFile = DeploymentConfig::Resolve(
+        options_.configFile, std::getenv("TANGOCHO_CONFIG"), ExecutableDir(), TANGOCHO_SOURCE_DIR);
+    config_ = DeploymentConfig::Load(configFile);
+    const std::filesystem::path dataDir =
+        DataFolderSetup::Resolve(options_.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    DataFolderSetup::Prepare(dataDir);
+    DataFolder::SetPath(dataDir);
+    Log::Debug("Application:Prepare() config '" + configFile.string() + "', data folder '" + dataDir.string() + "'");
+}
+
+std::unique_ptr<SdlRenderer> Application::CreateRenderer() const {
+    const int width = options_.ScreenWidth(), height = options_.ScreenHeight();
+    if (options_.headless) {
+        auto renderer = SdlRenderer::CreateHeadless(width, height);
+        if (!renderer) throw ExitError(exit_code::Failure, "cannot create the offscreen renderer");
+        return renderer;
+    }
+    std::string error;
+    auto renderer = SdlRenderer::CreateWindowed("Tangocho", width, height, error);
+    if (renderer && IsFallbackDriver()) {
+        renderer.reset();
+        error = "no display available (SDL found only its offscreen video driver)";
+    }
+    if (!renderer) throw ExitError(exit_code::Failure, error + "; run with --headless to run without a window");
+    return renderer;
+}
+
+int Application::Run() {
+    Prepare();
+    // A bad script fails before a window opens.
+    std::vector<ScriptStep> steps;
+    if (!options_.script.empty()) steps = Script::Load(options_.script);
+
+    const std::unique_ptr<SdlRenderer> renderer = CreateRenderer();
+    TextEngine text(*renderer);
+    const std::unique_ptr<IAudioBackend> audio = AudioSystem::Create(options_.headless);
+    DesktopBackend backend(*renderer, UiSystem::Get(), *audio, options_.headless);
+
+    Teardown teardown;
+    UiSystem::Get().SetRenderer(renderer.get());
+    UiSystem::Get().SetTextEngine(&text);
+    Engine& engine = Engine::Get();
+    engine.SetBackend(&backend);
+    engine.SetScreenSize(renderer->OutputSize());
+
+    SceneManager& scenes = SceneManager::Get();
+    SceneRegistry::RegisterAll(scenes, EnvironmentFlag("TANGOCHO_TEST_SCENES"));
+    scenes.LoadScene(SceneRegistry::EntryScene);
+    std::optional<ScriptDriver> script;
+    if (!options_.script.empty())
+        script.emplace(std::move(steps), options_.script,
+                       [&renderer](const std::string& file) { return renderer->SaveScreenshot(file); });
+
+    const auto frame = [&] {
+        const double seconds = backend.BeginFrame();
+        const bool running = engine.RunFrame(seconds);
+        backend.EndFrame(seconds);
+        return running;
+    };
+    const auto done = [&] {
+        if (script && script->Finished()) return true;
+        if (options_.frames) return Time::frameCount() >= *options_.frames;
+        // Within a fraction of a step, so that N seconds are N * 60 frames.
+        return options_.seconds && Time::time() >= *options_.seconds - 1e-6;
+    };
+    do {
+        if (script) script->BeforeFrame();
+    } while (!done() && frame());
+    // Owners save on losing focus; one more frame delivers it.
+    engine.NotifyFocus(false);
+    frame();
+
+    const bool saved = options_.screenshot.empty() || renderer->SaveScreenshot(options_.screenshot);
+    if (script && !script->FailureMessage().empty()) throw ExitError(exit_code::ScriptFailed, script->FailureMessage());
+    if (!saved) throw ExitError(exit_code::Failure, "cannot write the screenshot '" + options_.screenshot + "'");
+    return exit_code::Ok;
+}
+
+} // namespace tg

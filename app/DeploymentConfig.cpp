@@ -1,0 +1,112 @@
+#include "app/DeploymentConfig.h"
+
+#include "app/ExitError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace tg {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Invalid {
+    std::string reason;
+};
+
+const Json& Member(const Json& object, const char* key, const std::string& where) {
+    const auto it = object.find(key);
+    if (it == object.end()) throw Invalid{"missing '" + where + key + "'"};
+    return *it;
+}
+
+std::string String(const Json& object, const char* key, const std::string& where = "") {
+    const Json& value = Member(object, key, where);
+    if (!value.is_string() || value.get_ref<const std::string&>().empty())
+        throw Invalid{"'" + where + key + "' must be a non-empty string"};
+    return value.get<std::string>();
+}
+
+const Json& Object(const Json& object, const char* key) {
+    const Json& value = Member(object, key, "");
+    if (!value.is_object()) throw Invalid{"'" + std::string(key) + "' must be an object"};
+    return value;
+}
+
+DeploymentConfig FromJson(const Json& root) {
+    if (!root.is_object()) throw Invalid{"the top level must be an object"};
+    DeploymentConfig config;
+    config.serviceBaseUrl = String(Object(root, "service"), "baseUrl", "service.");
+
+    const Json& keys = Object(root, "keys");
+    config.saveKey = String(keys, "save", "keys.");
+    if (config.saveKey.size() != DeploymentConfig::SaveKeyLength)
+        throw Invalid{"'keys.save' must be " + std::to_string(DeploymentConfig::SaveKeyLength) +
+                      " characters, not " + std::to_string(config.saveKey.size())};
+    config.recoveryKey = String(keys, "recovery", "keys.");
+    config.contentKey = String(keys, "content", "keys.");
+
+    for (const auto& [name, unit] : Object(root, "adUnits").items()) {
+        if (!unit.is_string()) throw Invalid{"'adUnits." + name + "' must be a string"};
+        config.adUnits[name] = unit.get<std::string>();
+    }
+
+    const Json& store = Object(root, "store");
+    config.umbrellaPackage = String(store, "umbrella", "store.");
+    const Json& courses = Member(store, "courses", "store.");
+    if (!courses.is_array() || courses.size() != DeploymentConfig::CourseAppCount)
+        throw Invalid{"'store.courses' must list " + std::to_string(DeploymentConfig::CourseAppCount) +
+                      " package ids"};
+    for (const Json& id : courses) {
+        if (!id.is_string() || id.get_ref<const std::string&>().empty())
+            throw Invalid{"'store.courses' must hold non-empty strings"};
+        config.coursePackages.push_back(id.get<std::string>());
+    }
+    return config;
+}
+
+} // namespace
+
+DeploymentConfig DeploymentConfig::Load(const std::filesystem::path& file) {
+    const auto fail = [&](const std::string& reason) -> ExitError {
+        return ExitError(exit_code::Failure, "cannot read config file '" + file.string() + "': " + reason);
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw fail("it is a folder");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw fail(std::strerror(errno));
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw fail(std::strerror(errno));
+
+    try {
+        return FromJson(Json::parse(text.str()));
+    } catch (const Json::parse_error& e) {
+        throw fail(std::string("malformed JSON: ") + e.what());
+    } catch (const Invalid& e) {
+        throw fail(e.reason);
+    }
+}
+
+std::filesystem::path DeploymentConfig::Resolve(const std::string& option, const char* environment,
+                                                const std::filesystem::path& executableDir,
+                                                const std::filesystem::path& sourceDir) {
+    if (!option.empty()) return option;
+    if (environment && *environment) return environment;
+    const std::filesystem::path candidates[] = {
+        executableDir / "config" / "tangocho.json",
+        executableDir / ".." / "config" / "tangocho.json",
+        sourceDir / "config" / "tangocho.json",
+    };
+    for (const auto& candidate : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate.lexically_normal();
+    }
+    return candidates[0];
+}
+
+} // namespace tg

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tg {
+
+// What a deployment brings: the maker's service, the keys and the store and
+// advertisement identifiers. No key or address is a constant of the code.
+struct DeploymentConfig {
+    static constexpr std::size_t SaveKeyLength = 32; // AES-256
+    static constexpr std::size_t CourseAppCount = 9;
+
+    std::string serviceBaseUrl;
+    std::string saveKey;
+    std::string recoveryKey;
+    std::string contentKey;
+    std::map<std::string, std::string> adUnits; // placement name -> unit id
+    std::string umbrellaPackage;
+    std::vector<std::string> coursePackages;
+
+    // Throws ExitError(exit_code::Failure) "cannot read config file 'X': ..." when
+    // the file is missing, unreadable, malformed or incomplete.
+    static DeploymentConfig Load(const std::filesystem::path& file);
+
+    // The file to read: the --config value, else $TANGOCHO_CONFIG, else the first
+    // existing of <exe dir>/config/tangocho.json, <exe dir>/../config/tangocho.json
+    // and <source dir>/config/tangocho.json; the first of these when none exists.
+    static std::filesystem::path Resolve(const std::string& option, const char* environment,
+                                         const std::filesystem::path& executableDir,
+                                         const std::filesystem::path& sourceDir);
+};
+
+} // namespace tg

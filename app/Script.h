@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/engine/Input.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tg {
+
+// One step of an end-to-end script.
+struct ScriptStep {
+    enum class Kind { Wait, Frames, Tap, Back, Key, Focus, Load, ExpectScene, ExpectActive, ExpectText, Dump, Screenshot, Quit };
+    Kind kind;
+    int line = 0;
+    std::string argument; // object path, scene name or file
+    std::string text;     // expect text
+    double seconds = 0;   // wait
+    int frames = 0;       // frames
+    bool flag = false;    // focus on, expect active true
+    tg::Key key = tg::Key::Unknown;
+};
+
+// Parses scripts: one step a line, blank lines and '#' lines ignored.
+//   wait SECONDS | frames N | tap PATH | back | key NAME | focus on|off | load SCENE
+//   expect scene NAME | expect active PATH true|false | expect text PATH TEXT
+//   dump FILE | screenshot FILE | quit
+// TEXT is the rest of the line; quotes around it keep outer spaces ("" is empty).
+// A malformed line throws ExitError(Usage) "<source>:<line>: <reason>".
+class Script {
+public:
+    static std::vector<ScriptStep> Parse(std::string_view text, const std::string& source);
+    static std::vector<ScriptStep> Load(const std::filesystem::path& file);
+    // Key names as written in scripts ("Escape", "Return", "F1"), case-insensitive.
+    static tg::Key KeyByName(std::string_view name);
+};
+
+} // namespace tg

@@ -1,0 +1,136 @@
+#include "app/ScriptDriver.h"
+
+#include "app/SceneDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+
+#include <fstream>
+
+namespace tg {
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+std::string Describe(const ScriptStep& step) {
+    switch (step.kind) {
+    case Kind::Tap: return "tap " + step.argument;
+    case Kind::Load: return "load " + step.argument;
+    case Kind::ExpectScene: return "expect scene";
+    case Kind::ExpectActive: return "expect active " + step.argument;
+    case Kind::ExpectText: return "expect text " + step.argument;
+    case Kind::Dump: return "dump " + step.argument;
+    case Kind::Screenshot: return "screenshot " + step.argument;
+    default: return "step";
+    }
+}
+
+std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+} // namespace
+
+ScriptDriver::ScriptDriver(std::vector<ScriptStep> steps, std::string source, Screenshot screenshot)
+    : steps_(std::move(steps)), source_(std::move(source)), screenshot_(std::move(screenshot)) {}
+
+void ScriptDriver::BeforeFrame() {
+    if (finished_ || Time::frameCount() == 0) return;
+    switch (std::exchange(release_, Release::None)) {
+    case Release::Pointer: Input::PointerUp(0, releaseAt_); return;
+    case Release::Key: Input::KeyUp(releaseKey_); return;
+    case Release::None: break;
+    }
+    if (framesLeft_ > 0 && --framesLeft_ > 0) return;
+    if (Time::time() + 1e-9 < waitUntil_) return;
+
+    while (next_ < steps_.size() && !finished_) {
+        if (!Run(steps_[next_++])) return;
+    }
+    finished_ = true;
+}
+
+bool ScriptDriver::Run(const ScriptStep& step) {
+    switch (step.kind) {
+    case Kind::Wait:
+        waitUntil_ = Time::time() + step.seconds;
+        return false;
+    case Kind::Frames:
+        framesLeft_ = step.frames;
+        return false;
+    case Kind::Tap: {
+        SceneObject* object = Find(step.argument);
+        if (!object || !object->ActiveInHierarchy()) {
+            Fail(step, object ? "the object is inactive" : "no object at this path");
+            return true;
+        }
+        releaseAt_ = object->Transform().WorldRect().Center();
+        Input::PointerDown(0, releaseAt_);
+        release_ = Release::Pointer;
+        return false;
+    }
+    case Kind::Back:
+    case Kind::Key:
+        releaseKey_ = step.kind == Kind::Back ? Key::Back : step.key;
+        Input::KeyDown(releaseKey_);
+        release_ = Release::Key;
+        return false;
+    case Kind::Focus:
+        Engine::Get().NotifyFocus(step.flag);
+        return false;
+    case Kind::Load:
+        if (!SceneManager::Get().Has(step.argument)) {
+            Fail(step, "no scene of that name");
+            return true;
+        }
+        SceneManager::Get().LoadScene(step.argument);
+        return false;
+    case Kind::ExpectScene: {
+        const std::string& name = SceneManager::Get().ActiveScene().Name();
+        if (name != step.argument) Fail(step, "expected " + Quoted(step.argument) + " but found " + Quoted(name));
+        return true;
+    }
+    case Kind::ExpectActive: {
+        const SceneObject* object = Find(step.argument);
+        if (!object) Fail(step, "no object at this path");
+        else if (object->ActiveInHierarchy() != step.flag)
+            Fail(step, std::string("expected ") + (step.flag ? "true" : "false") + " but found " +
+                           (step.flag ? "false" : "true"));
+        return true;
+    }
+    case Kind::ExpectText: {
+        const SceneObject* object = Find(step.argument);
+        const auto text = object ? SceneDump::TextOf(*object) : std::nullopt;
+        if (!object) Fail(step, "no object at this path");
+        else if (!text) Fail(step, "the object has no Text");
+        else if (*text != step.text) Fail(step, "expected " + Quoted(step.text) + " but found " + Quoted(*text));
+        return true;
+    }
+    case Kind::Dump: {
+        std::ofstream out(step.argument, std::ios::binary);
+        out << SceneDump::ToJson(SceneManager::Get().ActiveScene()).dump(2) << '\n';
+        if (!out) Fail(step, "cannot write the file");
+        return true;
+    }
+    case Kind::Screenshot:
+        if (!screenshot_(step.argument)) Fail(step, "cannot write the file");
+        return true;
+    case Kind::Quit:
+        finished_ = true;
+        return true;
+    }
+    return true;
+}
+
+void ScriptDriver::Fail(const ScriptStep& step, const std::string& what) {
+    failure_ = source_ + ":" + std::to_string(step.line) + ": " + Describe(step) + ": " + what;
+    finished_ = true;
+}
+
+SceneObject* ScriptDriver::Find(const std::string& path) {
+    SceneManager& scenes = SceneManager::Get();
+    if (SceneObject* object = scenes.ActiveScene().Find(path)) return object;
+    return scenes.PersistentScene().Find(path);
+}
+
+} // namespace tg

@@ -1,0 +1,107 @@
+#include "app/DeploymentConfig.h"
+#include "app/ExitError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tg {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class DeploymentConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tg-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        const fs::path file = dir / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file;
+    }
+    // Error text of loading the file, or "" when it loads.
+    static std::string LoadError(const fs::path& file) {
+        try {
+            DeploymentConfig::Load(file);
+            return "";
+        } catch (const ExitError& e) {
+            EXPECT_EQ(e.Code(), exit_code::Failure);
+            return e.what();
+        }
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DeploymentConfigTest, TheRepositoryFileLoads) {
+    const DeploymentConfig config = DeploymentConfig::Load(fs::path(TANGOCHO_SOURCE_DIR) / "config/tangocho.json");
+    EXPECT_THAT(config.serviceBaseUrl, HasSubstr("127.0.0.1"));
+    EXPECT_EQ(config.saveKey.size(), 32u);
+    EXPECT_FALSE(config.recoveryKey.empty());
+    EXPECT_FALSE(config.contentKey.empty());
+    EXPECT_TRUE(config.adUnits.contains("rewarded"));
+    EXPECT_FALSE(config.umbrellaPackage.empty());
+    EXPECT_EQ(config.coursePackages.size(), 9u);
+}
+
+TEST_F(DeploymentConfigTest, BadFilesAreErrorsNamingTheFile) {
+    const std::string valid = R"({"service":{"baseUrl":"http://x/"},
+        "keys":{"save":"0123456789abcdef0123456789abcdef","recovery":"r","content":"c"},
+        "adUnits":{"rewarded":"u"},
+        "store":{"umbrella":"a","courses":["1","2","3","4","5","6","7","8","9"]}})";
+    ASSERT_EQ(LoadError(Write("valid.json", valid)), "");
+
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = valid;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {dir / "absent.json", "No such file or directory"},
+        {dir, "it is a folder"},
+        {Write("malformed.json", "{\"service\": "), "malformed JSON"},
+        {Write("array.json", "[]"), "the top level must be an object"},
+        {Write("short-key.json", with("0123456789abcdef0123456789abcdef", "short")), "'keys.save' must be 32 characters, not 5"},
+        {Write("no-url.json", with(R"("baseUrl":"http://x/")", R"("other":1)")), "missing 'service.baseUrl'"},
+        {Write("number-key.json", with(R"("recovery":"r")", R"("recovery":7)")), "'keys.recovery' must be a non-empty string"},
+        {Write("eight-courses.json", with(R"(,"9"])", "]")), "'store.courses' must list 9 package ids"},
+        {Write("no-store.json", with(R"("store")", R"("shop")")), "missing 'store'"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string error = LoadError(file);
+        EXPECT_THAT(error, HasSubstr("cannot read config file '" + file.string() + "': "));
+        EXPECT_THAT(error, HasSubstr(reason));
+    }
+}
+
+TEST_F(DeploymentConfigTest, ResolveTakesTheFirstSourceThatApplies) {
+    const fs::path exe = dir / "build";
+    const fs::path source = dir / "src";
+    fs::create_directories(exe);
+    // Nothing exists: the option and the variable are taken as given, else the
+    // first candidate is named in the error that follows.
+    EXPECT_EQ(DeploymentConfig::Resolve("given.json", "env.json", exe, source), "given.json");
+    EXPECT_EQ(DeploymentConfig::Resolve("", "env.json", exe, source), "env.json");
+    EXPECT_EQ(DeploymentConfig::Resolve("", "", exe, source), exe / "config/tangocho.json");
+
+    Write("src/config/tangocho.json", "{}");
+    EXPECT_EQ(DeploymentConfig::Resolve("", nullptr, exe, source), source / "config/tangocho.json");
+    Write("config/tangocho.json", "{}");
+    EXPECT_EQ(DeploymentConfig::Resolve("", nullptr, exe, source), dir / "config/tangocho.json");
+    Write("build/config/tangocho.json", "{}");
+    EXPECT_EQ(DeploymentConfig::Resolve("", nullptr, exe, source), exe / "config/tangocho.json");
+}
+
+} // namespace
+} // namespace tg

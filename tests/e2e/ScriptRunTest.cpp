@@ -1,0 +1,91 @@
+#include "BinaryFixture.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tg::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class ScriptRun : public BinaryFixture {
+protected:
+    RunResult RunScript(const std::string& text, const std::vector<std::string>& env = {}) {
+        script = Write("s.txt", text);
+        return RunHeadless({"--script", script.string()}, env);
+    }
+    fs::path script;
+};
+
+TEST_F(ScriptRun, ExpectationsThatHoldExitZero) {
+    const fs::path dump = dir / "tree.json";
+    const RunResult run = RunScript(R"(# the entry scene
+expect scene Main
+expect text Canvas/Panel/Title Tangocho
+expect text Canvas/Panel/Subtitle 単語帳
+expect active Canvas/Panel true
+wait 0.5
+dump )" + dump.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto tree = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(tree["scene"], "Main");
+    EXPECT_EQ(tree["objects"][0]["name"], "Canvas");
+    EXPECT_EQ(tree["objects"][0]["components"][0], "Canvas");
+}
+
+TEST_F(ScriptRun, AFailedExpectationSaysWhatItSawAndStops) {
+    const fs::path after = dir / "after.png";
+    const RunResult run = RunScript("expect scene Main\n\nexpect text Canvas/Panel/Title Tangocha\nscreenshot " +
+                                    after.string() + "\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_THAT(run.err, HasSubstr("tangocho: " + script.string() +
+                                   ":3: expect text Canvas/Panel/Title: expected 'Tangocha' but found 'Tangocho'"));
+    EXPECT_FALSE(fs::exists(after));
+
+    const std::vector<std::pair<std::string, std::string>> failures = {
+        {"expect scene Home", "expect scene: expected 'Home' but found 'Main'"},
+        {"expect active Canvas/Panel false", "expect active Canvas/Panel: expected false but found true"},
+        {"expect text Canvas/Nothing x", "expect text Canvas/Nothing: no object at this path"},
+        {"expect text Canvas/Panel x", "expect text Canvas/Panel: the object has no Text"},
+        {"tap Canvas/Nothing", "tap Canvas/Nothing: no object at this path"},
+        // Test scenes exist only when asked for.
+        {"load TextSample", "load TextSample: no scene of that name"},
+    };
+    for (const auto& [line, message] : failures) {
+        SCOPED_TRACE(line);
+        const RunResult r = RunScript(line + "\n");
+        EXPECT_EQ(r.exitCode, 3);
+        EXPECT_THAT(r.err, HasSubstr(script.string() + ":1: " + message));
+    }
+}
+
+TEST_F(ScriptRun, AMalformedScriptIsAUsageError) {
+    const RunResult run = RunScript("expect scene Main\ntapp Canvas\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr(script.string() + ":2: unknown step 'tapp'"));
+}
+
+TEST_F(ScriptRun, TapsAndBackKeysReachTheScene) {
+    const RunResult run = RunScript(R"(load InputSample
+expect scene InputSample
+tap Canvas/Button
+expect text Canvas/Button/Label clicks: 1
+tap Canvas/Button
+tap Canvas/Button
+expect text Canvas/Button/Label clicks: 3
+expect text Canvas/BackCount back: 0
+back
+expect text Canvas/BackCount back: 1
+key Escape
+expect text Canvas/BackCount back: 2
+)",
+                                    {"TANGOCHO_TEST_SCENES=1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+} // namespace
+} // namespace tg::e2e
