@@ -12,37 +12,37 @@
 namespace tg {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonValue = nlohmann::ordered_json;
 
 struct Invalid {
     std::string reason;
 };
 
-const Json& Member(const Json& object, const char* key, const std::string& where) {
+const JsonValue& Member(const JsonValue& object, const char* key, const std::string& where) {
     const auto it = object.find(key);
     if (it == object.end()) throw Invalid{"missing '" + where + key + "'"};
     return *it;
 }
 
-std::string String(const Json& object, const char* key, const std::string& where = "") {
-    const Json& value = Member(object, key, where);
+std::string String(const JsonValue& object, const char* key, const std::string& where = "") {
+    const JsonValue& value = Member(object, key, where);
     if (!value.is_string() || value.get_ref<const std::string&>().empty())
         throw Invalid{"'" + where + key + "' must be a non-empty string"};
     return value.get<std::string>();
 }
 
-const Json& Object(const Json& object, const char* key) {
-    const Json& value = Member(object, key, "");
+const JsonValue& Object(const JsonValue& object, const char* key) {
+    const JsonValue& value = Member(object, key, "");
     if (!value.is_object()) throw Invalid{"'" + std::string(key) + "' must be an object"};
     return value;
 }
 
-DeploymentConfig FromJson(const Json& root) {
+DeploymentConfig FromJson(const JsonValue& root) {
     if (!root.is_object()) throw Invalid{"the top level must be an object"};
     DeploymentConfig config;
     config.serviceBaseUrl = String(Object(root, "service"), "baseUrl", "service.");
 
-    const Json& keys = Object(root, "keys");
+    const JsonValue& keys = Object(root, "keys");
     config.saveKey = String(keys, "save", "keys.");
     if (config.saveKey.size() != DeploymentConfig::SaveKeyLength)
         throw Invalid{"'keys.save' must be " + std::to_string(DeploymentConfig::SaveKeyLength) +
@@ -55,13 +55,13 @@ DeploymentConfig FromJson(const Json& root) {
         config.adUnits[name] = unit.get<std::string>();
     }
 
-    const Json& store = Object(root, "store");
+    const JsonValue& store = Object(root, "store");
     config.umbrellaPackage = String(store, "umbrella", "store.");
-    const Json& courses = Member(store, "courses", "store.");
+    const JsonValue& courses = Member(store, "courses", "store.");
     if (!courses.is_array() || courses.size() != DeploymentConfig::CourseAppCount)
         throw Invalid{"'store.courses' must list " + std::to_string(DeploymentConfig::CourseAppCount) +
                       " package ids"};
-    for (const Json& id : courses) {
+    for (const JsonValue& id : courses) {
         if (!id.is_string() || id.get_ref<const std::string&>().empty())
             throw Invalid{"'store.courses' must hold non-empty strings"};
         config.coursePackages.push_back(id.get<std::string>());
@@ -84,8 +84,8 @@ DeploymentConfig DeploymentConfig::Load(const std::filesystem::path& file) {
     if (in.bad()) throw fail(std::strerror(errno));
 
     try {
-        return FromJson(Json::parse(text.str()));
-    } catch (const Json::parse_error& e) {
+        return FromJson(JsonValue::parse(text.str()));
+    } catch (const JsonValue::parse_error& e) {
         throw fail(std::string("malformed JSON: ") + e.what());
     } catch (const Invalid& e) {
         throw fail(e.reason);

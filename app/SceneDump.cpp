@@ -8,25 +8,25 @@
 
 namespace tg {
 
-using Json = nlohmann::ordered_json;
+using JsonValue = nlohmann::ordered_json;
 
-Json SceneDump::ToJson(const Scene& scene) {
+JsonValue SceneDump::ToJson(const Scene& scene) {
     const Vector2 screen = Engine::Get().ScreenSize();
-    Json objects = Json::array();
+    JsonValue objects = JsonValue::array();
     for (const auto& root : scene.Roots()) objects.push_back(ToJson(*root));
     return {{"scene", scene.Name()}, {"screen", {{"width", screen.x}, {"height", screen.y}}}, {"objects", std::move(objects)}};
 }
 
-Json SceneDump::ToJson(const SceneObject& object) {
-    Json components = Json::array();
+JsonValue SceneDump::ToJson(const SceneObject& object) {
+    JsonValue components = JsonValue::array();
     for (const auto& c : object.Components()) components.push_back(c->TypeName());
     const Rect rect = object.Transform().WorldRect();
-    Json json = {{"name", object.Name()},
+    JsonValue json = {{"name", object.Name()},
                  {"active", object.ActiveInHierarchy()},
                  {"components", std::move(components)},
                  {"rect", {{"x", rect.x}, {"y", rect.y}, {"width", rect.width}, {"height", rect.height}}}};
     if (const auto text = TextOf(object)) json["text"] = *text;
-    Json children = Json::array();
+    JsonValue children = JsonValue::array();
     for (const auto& child : object.Children()) children.push_back(ToJson(*child));
     json["children"] = std::move(children);
     return json;

@@ -28,8 +28,11 @@ inline constexpr std::int64_t PerDay = 24 * PerHour;
 // Ticks of 1970-01-01 00:00.
 inline constexpr std::int64_t UnixEpoch = 621'355'968'000'000'000;
 
+// To the nearest tick: cutting the fraction would make 0.41 s 4'099'999 ticks
+// and leave sixty frames of 1/60 s short of a second.
 constexpr std::int64_t FromSeconds(double seconds) {
-    return static_cast<std::int64_t>(seconds * static_cast<double>(PerSecond));
+    const double t = seconds * static_cast<double>(PerSecond);
+    return static_cast<std::int64_t>(t < 0 ? t - 0.5 : t + 0.5);
 }
 constexpr double ToSeconds(std::int64_t t) { return static_cast<double>(t) / PerSecond; }
 constexpr std::int64_t FromUnixSeconds(std::int64_t s) { return UnixEpoch + s * PerSecond; }

@@ -1,6 +1,7 @@
 #include "platform/engine/Tween.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Guard.h"
 #include "platform/engine/TweenManager.h"
 
@@ -24,18 +25,18 @@ float Wave(float t, int vibrato, float elasticity) {
     return s * (1 - t);
 }
 
-float Draw(float strength, const std::function<float()>& random01) { return strength * (random01() * 2 - 1); }
-Vector2 Draw(Vector2 strength, const std::function<float()>& random01) {
-    const float x = Draw(strength.x, random01);
-    return {x, Draw(strength.y, random01)};
+float Draw(float strength) { return strength * (Random::Value() * 2 - 1); }
+Vector2 Draw(Vector2 strength) {
+    const float x = Draw(strength.x);
+    return {x, Draw(strength.y)};
 }
 
 // Offsets of a shake, from zero through `count` random points of fading strength back to zero.
 template <typename T>
-std::vector<T> ShakePoints(T strength, int count, const std::function<float()>& random01) {
+std::vector<T> ShakePoints(T strength, int count) {
     std::vector<T> points(static_cast<std::size_t>(count) + 2, T{});
     for (int i = 1; i <= count; ++i)
-        points[i] = Draw(strength, random01) * (1 - static_cast<float>(i - 1) / static_cast<float>(count));
+        points[i] = Draw(strength) * (1 - static_cast<float>(i - 1) / static_cast<float>(count));
     return points;
 }
 
@@ -92,15 +93,15 @@ TweenHandle Tween::Punch(Ref<Object> target, Getter<float> getter, Setter<float>
 }
 
 TweenHandle Tween::Shake(Ref<Object> target, Getter<Vector2> getter, Setter<Vector2> setter, Vector2 strength,
-                         float duration, std::function<float()> random01, int vibrato) {
-    auto points = ShakePoints(strength, std::max(1, vibrato), random01);
+                         float duration, int vibrato) {
+    auto points = ShakePoints(strength, std::max(1, vibrato));
     return Around<Vector2>(std::move(target), std::move(getter), std::move(setter), duration,
                            [points = std::move(points)](float t) { return Along(points, t); });
 }
 
 TweenHandle Tween::Shake(Ref<Object> target, Getter<float> getter, Setter<float> setter, float strength,
-                         float duration, std::function<float()> random01, int vibrato) {
-    auto points = ShakePoints(strength, std::max(1, vibrato), random01);
+                         float duration, int vibrato) {
+    auto points = ShakePoints(strength, std::max(1, vibrato));
     return Around<float>(std::move(target), std::move(getter), std::move(setter), duration,
                          [points = std::move(points)](float t) { return Along(points, t); });
 }

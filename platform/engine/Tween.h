@@ -58,11 +58,11 @@ public:
     static TweenHandle Punch(Ref<Object> target, Getter<float> getter, Setter<float> setter, float punch,
                              float duration, int vibrato = 10, float elasticity = 1);
     // Moves to `vibrato` random offsets within ±strength (per axis), fading out
-    // to the start. random01 draws uniformly from [0, 1).
+    // to the start; the offsets come from the shared random generator.
     static TweenHandle Shake(Ref<Object> target, Getter<Vector2> getter, Setter<Vector2> setter, Vector2 strength,
-                             float duration, std::function<float()> random01, int vibrato = 10);
+                             float duration, int vibrato = 10);
     static TweenHandle Shake(Ref<Object> target, Getter<float> getter, Setter<float> setter, float strength,
-                             float duration, std::function<float()> random01, int vibrato = 10);
+                             float duration, int vibrato = 10);
     // Moves to `end` in `jumps` hops of `height` (upwards in scene space).
     static TweenHandle Jump(Ref<Object> target, Getter<Vector2> getter, Setter<Vector2> setter, Vector2 end,
                             float height, int jumps, float duration);

@@ -1,7 +1,7 @@
 #include "platform/render/TextAnalysis.h"
 
 #include "platform/render/FontChain.h"
-#include "platform/render/Utf8.h"
+#include "platform/core/Utf.h"
 
 #include <fribidi.h>
 #include <hb.h>
@@ -168,7 +168,7 @@ std::vector<TextParagraph> TextAnalysis::Paragraphs(std::span<const TextSpan> sp
             continue;
         }
         codes.clear();
-        Utf8::Decode(spans[s].text, codes);
+        Utf::Decode(spans[s].text, codes);
         for (char32_t c : codes) {
             if (c == '\n') {
                 paragraphs.emplace_back().span = span;
@@ -185,7 +185,7 @@ std::vector<TextParagraph> TextAnalysis::Paragraphs(std::span<const TextSpan> sp
 
 bool TextAnalysis::IsRightToLeft(const std::string& utf8) {
     std::vector<char32_t> codes;
-    Utf8::Decode(utf8, codes);
+    Utf::Decode(utf8, codes);
     std::vector<FriBidiChar> chars(codes.begin(), codes.end());
     std::vector<FriBidiCharType> types(chars.size());
     fribidi_get_bidi_types(chars.data(), FriBidiStrIndex(chars.size()), types.data());

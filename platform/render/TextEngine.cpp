@@ -5,7 +5,7 @@
 #include "platform/render/LineBreaker.h"
 #include "platform/render/RunCache.h"
 #include "platform/render/TextAnalysis.h"
-#include "platform/render/Utf8.h"
+#include "platform/core/Utf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +67,7 @@ struct TextEngine::Impl {
 
     const std::string& TextOf(const std::vector<TextChar>& chars, int begin, int end) {
         text.clear();
-        for (int i = begin; i < end; ++i) Utf8::Append(chars[i].code, text);
+        for (int i = begin; i < end; ++i) Utf::Append(text, chars[i].code);
         return text;
     }
 

@@ -4,7 +4,7 @@
 #include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Utf8.h"
+#include "platform/core/Utf.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -25,7 +25,7 @@ int Utf16Units(char32_t c) { return c >= 0x10000 ? 2 : 1; }
 
 int Utf16Length(std::string_view utf8) {
     std::vector<char32_t> codes;
-    Utf8::Decode(utf8, codes);
+    Utf::Decode(utf8, codes);
     int units = 0;
     for (char32_t c : codes) units += Utf16Units(c);
     return units;
@@ -58,14 +58,14 @@ bool InputField::Accepts(char32_t c) const {
 
 bool InputField::Append(std::string_view typed) {
     std::vector<char32_t> codes;
-    Utf8::Decode(typed, codes);
+    Utf::Decode(typed, codes);
     int units = characterLimit > 0 ? Utf16Length(text_) : 0;
     bool changed = false;
     for (char32_t c : codes) {
         if (!Accepts(c)) continue;
         if (characterLimit > 0 && units + Utf16Units(c) > characterLimit) break;
         units += Utf16Units(c);
-        Utf8::Append(c, text_);
+        Utf::Append(text_, c);
         changed = true;
     }
     return changed;
@@ -118,10 +118,10 @@ void InputField::Update() {
     bool changed = Append(Input::inputString());
     if (Input::GetKeyDown(Key::Backspace) && !text_.empty()) {
         std::vector<char32_t> codes;
-        Utf8::Decode(text_, codes);
+        Utf::Decode(text_, codes);
         codes.pop_back();
         text_.clear();
-        for (char32_t c : codes) Utf8::Append(c, text_);
+        for (char32_t c : codes) Utf::Append(text_, c);
         changed = true;
     }
     if (changed) {
@@ -147,7 +147,7 @@ void InputField::Refresh() {
         label->richText = false; // typed '<' is text
         if (contentType == ContentType::Password) {
             std::vector<char32_t> codes;
-            Utf8::Decode(text_, codes);
+            Utf::Decode(text_, codes);
             label->text.assign(codes.size(), '*');
         } else {
             label->text = text_;

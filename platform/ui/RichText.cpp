@@ -1,14 +1,14 @@
 #include "platform/ui/RichText.h"
 
-#include "platform/render/Utf8.h"
 #include "platform/ui/UiSystem.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <locale>
-#include <stdexcept>
 #include <utility>
 
 namespace tg {
@@ -155,17 +155,6 @@ constexpr std::array<std::pair<std::string_view, Color>, 22> NamedColors{{
     {"white", Color::Rgba(255, 255, 255)},  {"yellow", Color::Rgba(255, 255, 0)},
 }};
 
-const std::ctype<wchar_t>& CaseFacet() {
-    static const std::locale locale = [] {
-        try {
-            return std::locale("C.UTF-8");
-        } catch (const std::runtime_error&) {
-            return std::locale::classic();
-        }
-    }();
-    return std::use_facet<std::ctype<wchar_t>>(locale);
-}
-
 } // namespace
 
 void RichText::Parse(std::string_view text, const TextSpan& base, Options options, std::vector<TextSpan>& out) {
@@ -190,12 +179,10 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
 }
 
 std::string RichText::ToUpper(std::string_view utf8) {
-    std::vector<char32_t> codes;
-    Utf8::Decode(utf8, codes);
-    const std::ctype<wchar_t>& facet = CaseFacet();
     std::string out;
-    out.reserve(utf8.size());
-    for (char32_t c : codes) Utf8::Append(static_cast<char32_t>(facet.toupper(static_cast<wchar_t>(c))), out);
+    icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())))
+        .toUpper(icu::Locale::getRoot())
+        .toUTF8String(out);
     return out;
 }
 

@@ -25,8 +25,7 @@ public:
     static void Parse(std::string_view text, const TextSpan& base, Options options, std::vector<TextSpan>& out);
     // "#RRGGBB", "#RRGGBBAA" or a colour name.
     static std::optional<Color> ParseColor(std::string_view value);
-    // Upper case by code point through the C.UTF-8 locale (no ICU here): one
-    // character to one, so "ß" stays as it is.
+    // Full Unicode upper case ("ß" becomes "SS").
     static std::string ToUpper(std::string_view utf8);
 };
 

@@ -1,6 +1,7 @@
 #include "TweenFixture.h"
 
 #include "platform/core/Geometry.h"
+#include "tests/platform/core/ScriptedRandom.h"
 
 #include <gmock/gmock.h>
 
@@ -316,9 +317,9 @@ TEST_F(TweenTest, PunchAndShakeReturnToTheStartWithinTheirStrength) {
     EXPECT_EQ(f, 1);
 
     Vector2 s{0, 0};
-    float draws = 0;
-    Tween::Shake(nullptr, [&] { return s; }, [&](Vector2 v) { s = v; }, Vector2{4, 2}, 1,
-                 [&] { return std::fmod(draws += 0.35f, 1.f); }, 4);
+    Random::SetShared(std::make_shared<ScriptedRandom>(std::vector<int>{},
+                                                       std::vector<float>{0.35f, 0.7f, 0.05f, 0.4f, 0.75f, 0.1f, 0.45f, 0.8f}));
+    Tween::Shake(nullptr, [&] { return s; }, [&](Vector2 v) { s = v; }, Vector2{4, 2}, 1, 4);
     Frame(0.2f); // the first of four offsets, at full strength
     EXPECT_NEAR(s.x, 4 * (2 * 0.35f - 1), 1e-4f);
     EXPECT_NEAR(s.y, 2 * (2 * 0.7f - 1), 1e-4f);
@@ -328,6 +329,7 @@ TEST_F(TweenTest, PunchAndShakeReturnToTheStartWithinTheirStrength) {
         EXPECT_LE(std::abs(s.y), 2);
     }
     EXPECT_EQ(s, (Vector2{0, 0}));
+    Random::SetShared(nullptr);
 }
 
 TEST_F(TweenTest, JumpHopsOnTheWayToItsEnd) {

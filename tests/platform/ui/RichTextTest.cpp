@@ -76,9 +76,9 @@ TEST_F(RichTextTest, ParsesTheSubset) {
 TEST_F(RichTextTest, TagsOffAndUpperCase) {
     EXPECT_EQ(Parse("<b>x</b>", {false, false}), "<b>x</b>|36|-|FFFFFFFF");
     EXPECT_EQ(Parse("<b>x</b>", {false, true}), "<B>X</B>|36|-|FFFFFFFF");
-    // Tags keep their case; letters with accents and other scripts go up; ß has
-    // no one-letter capital and stays.
+    // Tags keep their case; letters with accents and other scripts go up, and
+    // ß becomes SS.
     EXPECT_EQ(Parse("straße <color=red>ábc ωж</color> かな", {true, true}),
-              "STRAßE |36|-|FFFFFFFF / ÁBC ΩЖ|36|-|FF0000FF /  かな|36|-|FFFFFFFF");
+              "STRASSE |36|-|FFFFFFFF / ÁBC ΩЖ|36|-|FF0000FF /  かな|36|-|FFFFFFFF");
     EXPECT_EQ(RichText::ToUpper("\xff" "a"), "\xEF\xBF\xBD" "A") << "malformed bytes become U+FFFD";
 }

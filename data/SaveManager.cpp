@@ -1,0 +1,215 @@
+#include "data/SaveManager.h"
+
+#include "platform/core/Utf.h"
+#include "platform/crypto/Aes256Ecb.h"
+#include "platform/crypto/Base64.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tg {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+    std::unique_ptr<Aes256Ecb> cryptProvider;
+    std::string cryptKey;
+    std::string recoverKey;
+    std::string courseCode = "ja";
+};
+
+State& state() {
+    static State current;
+    return current;
+}
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string LanguageName(Dictionary::LanguageType language) {
+    static constexpr const char* names[] = {
+        "English", "Russian", "Ukrainian", "Belarusian", "Spanish", "French", "German", "Turkish",
+        "Arabic", "Thai", "Chinese", "Polish", "Dutch", "Czech", "Italian", "Portuguese",
+        "Brazilian", "Greek", "Hungarian", "Mexican", "Romanian", "Korean", "Japanese", "Vietnamese",
+        "Uzbek", "Farsi", "Indonesian", "Tagalog", "Hindi", "Kazakh",
+    };
+    const auto value = static_cast<std::size_t>(language);
+    return value < std::size(names) ? names[value] : std::to_string(static_cast<int>(language));
+}
+
+bool IsPrintableAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
+int WriteAll(int fd, const std::string& contents) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The error number of the first failing step, 0 on success. The old file is
+// replaced only by a complete, flushed copy; a failed attempt leaves no temporary file.
+int ReplaceFile(const fs::path& path, const std::string& contents) {
+    fs::path temp = path;
+    temp += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    int error = WriteAll(fd, contents);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(temp.c_str());
+    return error;
+}
+
+} // namespace
+
+void SaveManager::SetKeys(const std::string& cryptKey, const std::string& recoverKey) {
+    State& s = state();
+    s.cryptProvider.reset();
+    s.recoverKey = recoverKey;
+    if (cryptKey.size() == Aes256Ecb::KeySize && IsPrintableAscii(cryptKey)) {
+        s.cryptKey = cryptKey;
+        return;
+    }
+    s.cryptKey.clear();
+    Log::Error("SaveManager:SetKeys() the save key must be 32 printable ASCII characters");
+}
+
+const std::string& SaveManager::RecoverKey() { return state().recoverKey; }
+
+const std::string& SaveManager::CourseCode() { return state().courseCode; }
+
+void SaveManager::SetCourseLanguage(Dictionary::LanguageType course) {
+    using Language = Dictionary::LanguageType;
+    const char* code = nullptr;
+    switch (course) {
+    case Language::English: code = "en"; break;
+    case Language::Russian: code = "ru"; break;
+    case Language::Spanish:
+    case Language::Mexican: code = "es"; break;
+    case Language::French: code = "fr"; break;
+    case Language::German: code = "de"; break;
+    case Language::Italian: code = "it"; break;
+    case Language::Portuguese:
+    case Language::Brazilian: code = "pt"; break;
+    case Language::Japanese: code = "ja"; break;
+    default: break;
+    }
+    if (!code) {
+        Log::Error("SaveManager:SetCourseLanguage(" + LanguageName(course) + ") invalid course language!");
+        return;
+    }
+    state().courseCode = code;
+}
+
+bool SaveManager::InitCryptProvider() {
+    State& s = state();
+    if (s.cryptProvider) return true;
+    if (s.cryptKey.empty()) {
+        Log::Error("SaveManager:InitCryptProvider() no save key is set");
+        return false;
+    }
+    s.cryptProvider = std::make_unique<Aes256Ecb>(Bytes(s.cryptKey));
+    return true;
+}
+
+std::string SaveManager::EncryptString(const std::string& sourceString) {
+    if (!InitCryptProvider()) return "";
+    try {
+        return Base64::Encode(state().cryptProvider->Encrypt(Bytes(sourceString)));
+    } catch (const std::exception& e) {
+        Log::Error(std::string("SaveManager:EncryptString() ") + e.what());
+        return "";
+    }
+}
+
+std::string SaveManager::DecryptString(const std::string& sourceString) {
+    if (!InitCryptProvider()) return "";
+    const std::optional<std::vector<std::uint8_t>> cipher = Base64::Decode(sourceString);
+    if (!cipher) {
+        // The text may hold the account's credentials: only its length is logged.
+        Log::Error("SaveManager:DecryptString() The input is not a valid Base-64 string (" +
+                   std::to_string(Utf::Utf16Length(sourceString)) + " characters).");
+        return "";
+    }
+    const std::optional<std::vector<std::uint8_t>> plain = state().cryptProvider->Decrypt(*cipher);
+    if (!plain) return "";
+    return std::string(plain->begin(), plain->end());
+}
+
+void SaveManager::WriteAllText(const fs::path& path, const std::string& contents, const DiskFull& diskFull) {
+    const int error = ReplaceFile(path, contents);
+    if ((error == ENOSPC || error == EDQUOT) && diskFull) diskFull();
+}
+
+void SaveManager::SourceIsNull(const char* method, const char* typeName) {
+    Log::Error(std::string("SaveManager:") + method + "<" + typeName + ">() source is null");
+}
+
+std::optional<std::string> SaveManager::ReadSaveFile(const fs::path& path, const char* typeName) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) {
+        Log::Warning("SaveManager:Load() saveFile '" + path.string() + "' does not exist");
+        return std::nullopt;
+    }
+    std::ifstream file;
+    if (fs::is_regular_file(status)) file.open(path, std::ios::binary);
+    if (!file.is_open()) {
+        Log::Warning(std::string("SaveManager:Load<") + typeName + ">() saveFile '" + path.string() +
+                     "' cannot be read");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+void SaveManager::KeepAside(const fs::path& path, const char* typeName) {
+    fs::path bad = path;
+    bad += ".bad";
+    std::error_code error;
+    fs::rename(path, bad, error);
+    const std::string line = std::string("SaveManager:Load<") + typeName + ">() saveFile '" + path.string() +
+                             "' cannot be decoded; ";
+    if (error)
+        Log::Warning(line + "it cannot be kept as '" + bad.string() + "': " + error.message());
+    else
+        Log::Warning(line + "kept as '" + bad.string() + "'");
+}
+
+bool SaveManager::DeleteSaveFile(const fs::path& path, const char* typeName) {
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        Log::Warning(std::string("SaveManager:Reset<") + typeName + ">() saveFile '" + path.string() +
+                     "' does not exist!");
+        return false;
+    }
+    if (!fs::remove(path, error)) {
+        Log::Error(std::string("SaveManager:Reset<") + typeName + ">() saveFile '" + path.string() +
+                   "' cannot be deleted: " + error.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace tg

@@ -1,0 +1,249 @@
+#include "platform/core/Format.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace tg {
+
+std::string Format::Substitute(std::string_view pattern, std::span<const std::string> args) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        const bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            out += c;
+            i += 2;
+            continue;
+        }
+        if (c == '{') {
+            std::size_t index = 0;
+            const auto [end, error] = std::from_chars(pattern.data() + i + 1, pattern.data() + pattern.size(), index);
+            if (error == std::errc{} && end != pattern.data() + pattern.size() && *end == '}' &&
+                index < args.size()) {
+                out += args[index];
+                i = static_cast<std::size_t>(end - pattern.data()) + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+std::string Format::Integer(std::int64_t value) {
+    char buffer[24];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+}
+
+std::string Format::Unsigned(std::uint64_t value) {
+    char buffer[24];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+}
+
+namespace {
+template <typename F>
+std::string ShortestText(F value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[40];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+}
+} // namespace
+
+std::string Format::Shortest(float value) { return ShortestText(value); }
+std::string Format::Shortest(double value) { return ShortestText(value); }
+
+namespace {
+
+struct Token {
+    enum Kind { Zero, Hash, Point, Comma, Literal } kind;
+    std::string_view text; // for literals
+};
+
+// Quotes and backslashes make literals; only the first '.' is the decimal point.
+std::vector<Token> Tokenize(std::string_view pattern) {
+    std::vector<Token> tokens;
+    bool seenPoint = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '0') {
+            tokens.push_back({Token::Zero, {}});
+        } else if (c == '#') {
+            tokens.push_back({Token::Hash, {}});
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+            tokens.push_back({Token::Point, {}});
+        } else if (c == ',') {
+            tokens.push_back({Token::Comma, {}});
+        } else if (c == '\'' || c == '"') {
+            const std::size_t close = std::min(pattern.find(c, i + 1), pattern.size());
+            tokens.push_back({Token::Literal, pattern.substr(i + 1, close - i - 1)});
+            i = close;
+        } else if (c == '\\' && i + 1 < pattern.size()) {
+            tokens.push_back({Token::Literal, pattern.substr(++i, 1)});
+        } else {
+            tokens.push_back({Token::Literal, pattern.substr(i, 1)});
+        }
+    }
+    return tokens;
+}
+
+bool IsPlaceholder(const Token& t) { return t.kind == Token::Zero || t.kind == Token::Hash; }
+
+// Appends a digit of the integer part, preceded by a group separator where one is due.
+void AppendIntegerDigit(std::string& out, const std::string& digits, std::size_t index, bool grouping) {
+    if (grouping && index > 0 && (digits.size() - index) % 3 == 0) out += ',';
+    out += digits[index];
+}
+
+} // namespace
+
+std::string Format::Number(double value, std::string_view pattern) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+
+    const std::vector<Token> tokens = Tokenize(pattern);
+    std::size_t point = tokens.size();
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].kind == Token::Point) point = i;
+
+    // The integer part shows every digit, and zeros from the first '0' on; the
+    // fraction shows up to its placeholder count, zeros up to its last '0'.
+    int integerSlots = 0, minIntegerDigits = 0, fractionSlots = 0, minFractionDigits = 0;
+    bool grouping = false, placeholderBefore = false, pendingComma = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (i < point) {
+            if (IsPlaceholder(t)) {
+                grouping = grouping || pendingComma;
+                placeholderBefore = true;
+                ++integerSlots;
+                if (t.kind == Token::Zero || minIntegerDigits > 0) ++minIntegerDigits;
+            } else if (t.kind == Token::Comma && placeholderBefore) {
+                pendingComma = true;
+            }
+        } else if (IsPlaceholder(t)) {
+            ++fractionSlots;
+            if (t.kind == Token::Zero) minFractionDigits = fractionSlots;
+        }
+    }
+
+    Decimal d = Decimal::Shortest(value);
+    d.RoundHalfAwayFromZero(fractionSlots);
+    std::string integer;
+    if (!d.IsZero())
+        for (int place = d.point - 1; place >= 0; --place) integer += d.DigitAt(place);
+    if (static_cast<int>(integer.size()) < minIntegerDigits)
+        integer.insert(0, static_cast<std::size_t>(minIntegerDigits) - integer.size(), '0');
+    std::string fraction;
+    for (int place = -1; place >= -fractionSlots; --place) fraction += d.DigitAt(place);
+    while (static_cast<int>(fraction.size()) > minFractionDigits && fraction.back() == '0') fraction.pop_back();
+
+    std::string out = d.negative && !d.IsZero() ? "-" : "";
+    // Slot j of the integer part takes the digit integerSlots - j places from the
+    // right; the first slot also takes every digit the pattern has no slot for.
+    int slot = 0, fractionIndex = 0;
+    const int count = static_cast<int>(integer.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind == Token::Literal) {
+            out += t.text;
+        } else if (t.kind == Token::Point) {
+            if (integerSlots == 0) out += integer; // ".00" still shows the integer part
+            if (!fraction.empty()) out += '.';
+        } else if (IsPlaceholder(t) && i < point) {
+            const int digit = count - (integerSlots - slot);
+            const int first = slot == 0 ? 0 : digit;
+            for (int k = std::max(first, 0); k <= digit; ++k)
+                AppendIntegerDigit(out, integer, static_cast<std::size_t>(k), grouping);
+            ++slot;
+        } else if (IsPlaceholder(t)) {
+            if (fractionIndex < static_cast<int>(fraction.size())) out += fraction[static_cast<std::size_t>(fractionIndex)];
+            ++fractionIndex;
+        }
+    }
+    return out;
+}
+
+namespace {
+void AppendPadded(std::string& out, std::int64_t value, int width) {
+    char buffer[24];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    for (auto length = end - buffer; length < width; ++length) out += '0';
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
+}
+} // namespace
+
+std::string Format::Date(std::int64_t t, std::string_view pattern) {
+    const ticks::DateParts date = ticks::ToDate(t);
+    const std::int64_t fraction = (t % ticks::PerSecond + ticks::PerSecond) % ticks::PerSecond;
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (c == '\'' || c == '"') {
+            const std::size_t close = std::min(pattern.find(c, i + 1), pattern.size());
+            out += pattern.substr(i + 1, close - i - 1);
+            i = close + 1;
+            continue;
+        }
+        if (c == '\\' && i + 1 < pattern.size()) {
+            out += pattern[i + 1];
+            i += 2;
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        const int width = static_cast<int>(run);
+        if (c == 'y') {
+            AppendPadded(out, run <= 2 ? date.year % 100 : date.year, width);
+        } else if (c == 'f' && run <= 7) {
+            std::string digits;
+            AppendPadded(digits, fraction, 7);
+            out += digits.substr(0, run);
+        } else if (run <= 2 && (c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's')) {
+            const int value = c == 'M' ? date.month : c == 'd' ? date.day : c == 'H' ? date.hour
+                            : c == 'm' ? date.minute : date.second;
+            AppendPadded(out, value, width);
+        } else {
+            out += pattern.substr(i, run); // names (MMM, ddd) need a culture: kept as written
+        }
+        i += run;
+    }
+    return out;
+}
+
+namespace {
+// Strips a leading '+' that is followed by a digit or point, the only sign
+// from_chars does not take itself.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    return text;
+}
+} // namespace
+
+bool Format::ParseDouble(std::string_view text, double& out) {
+    text = WithoutPlus(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+bool Format::ParseInt64(std::string_view text, std::int64_t& out) {
+    text = WithoutPlus(text);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
+} // namespace tg

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <locale>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace tg {
+
+// The text patterns of the program, all in the invariant culture: '.' as the
+// decimal point, no digit grouping unless a pattern asks for it.
+class Format {
+public:
+    // Positional placeholders: Str("There are {0} of {1}", 3, "words"). "{{" and
+    // "}}" stand for braces; a placeholder without its argument, or anything else
+    // in braces, stays as written.
+    template <typename... Args>
+    static std::string Str(std::string_view pattern, const Args&... args) {
+        const std::array<std::string, sizeof...(Args)> texts{Text(args)...};
+        return Substitute(pattern, texts);
+    }
+
+    // One argument as Str writes it: integers plainly, floats and doubles as their
+    // shortest round-trip form (NaN, Infinity, -Infinity), bools as True and False,
+    // other types through operator<< in the classic locale.
+    template <typename T>
+    static std::string Text(const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return value ? "True" : "False";
+        } else if constexpr (std::is_same_v<T, char>) {
+            return std::string(1, value);
+        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            return Integer(value);
+        } else if constexpr (std::is_integral_v<T>) {
+            return Unsigned(value);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return Shortest(static_cast<std::conditional_t<std::is_same_v<T, float>, float, double>>(value));
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            return std::string(std::string_view(value));
+        } else {
+            std::ostringstream out;
+            out.imbue(std::locale::classic());
+            out << value;
+            return out.str();
+        }
+    }
+
+    // A custom numeric pattern: '0' a digit or zero, '#' a digit if significant,
+    // the first '.' the decimal point, ',' between integer placeholders for
+    // groups of three, anything else (or quoted with ' or ", or after \) literal.
+    // "0.#": 1.25 -> "1.3", 1.0 -> "1"; "#,##0": 1234567 -> "1,234,567"; "#": 0 -> "".
+    // Rounds half away from zero at the last digit shown, on the shortest decimal
+    // form of the value; a value that rounds to zero has no sign.
+    static std::string Number(double value, std::string_view pattern);
+
+    // A date pattern over ticks: yyyy (yy, y: the year modulo 100), MM, M, dd, d,
+    // HH, H, mm, m, ss, s, f to fffffff (fractions of the second), text in quotes
+    // or after \ literal, as is any other character.
+    static std::string Date(std::int64_t ticks, std::string_view pattern);
+
+    // The whole text must be the number (an optional leading '+'); no spaces,
+    // no grouping. A double must be finite. out is left alone on failure.
+    static bool ParseDouble(std::string_view text, double& out);
+    static bool ParseInt64(std::string_view text, std::int64_t& out);
+
+private:
+    static std::string Substitute(std::string_view pattern, std::span<const std::string> args);
+    static std::string Integer(std::int64_t value);
+    static std::string Unsigned(std::uint64_t value);
+    static std::string Shortest(float value);
+    static std::string Shortest(double value);
+};
+
+} // namespace tg

@@ -1,0 +1,46 @@
+#include "platform/crypto/Base64.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tg {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+TEST(Base64Test, EncodesAndDecodesRfc4648Vectors) {
+    const struct { const char* plain; const char* encoded; } cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Base64::Encode(ToBytes(c.plain)), c.encoded);
+        EXPECT_EQ(Base64::Decode(c.encoded), ToBytes(c.plain)) << c.encoded;
+    }
+}
+
+TEST(Base64Test, UsesStandardAlphabetAndNoLineBreaks) {
+    EXPECT_EQ(Base64::Encode(Bytes{0xfb, 0xff, 0xbf}), "+/+/");
+    Bytes all(300);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::uint8_t>(i);
+    const std::string text = Base64::Encode(all);
+    EXPECT_EQ(text.size(), 400u);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(Base64::Decode(text), all);
+}
+
+TEST(Base64Test, DecodeRejectsAnythingButStrictBase64) {
+    const std::string_view rejects[] = {
+        "Zg", "Zg=", "Zm9vY", "Z===", "====", "=Zm9", "Zm=v", "Zg==Zg==",
+        " Zm9v", "Zm9v ", "Zm9v\n", "Zm9\nv", "Zm9-", "Zm9_", "Zm9*", "Zm9\xc3", std::string_view("Zm9\0", 4),
+    };
+    for (std::string_view text : rejects) EXPECT_FALSE(Base64::Decode(text)) << '"' << text << '"';
+}
+
+} // namespace
+} // namespace tg
