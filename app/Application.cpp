@@ -3,9 +3,12 @@
 #include "app/DataFolderSetup.h"
 #include "app/DesktopBackend.h"
 #include "app/ExitError.h"
+#include "app/InstallPath.h"
 #include "app/SceneRegistry.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "data/SaveManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
@@ -94,6 +97,8 @@ void Application::Prepare() {
         DataFolderSetup::Resolve(options_.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     DataFolderSetup::Prepare(dataDir);
     DataFolder::SetPath(dataDir);
+    SaveManager::SetKeys(config_.saveKey, config_.recoveryKey);
+    Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), TANGOCHO_SOURCE_DIR));
     Log::Debug("Application:Prepare() config '" + configFile.string() + "', data folder '" + dataDir.string() + "'");
 }
 

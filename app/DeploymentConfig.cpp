@@ -1,13 +1,11 @@
 #include "app/DeploymentConfig.h"
 
 #include "app/ExitError.h"
+#include "app/InstallPath.h"
+#include "app/TextFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace tg {
 namespace {
@@ -72,21 +70,15 @@ DeploymentConfig FromJson(const JsonValue& root) {
 } // namespace
 
 DeploymentConfig DeploymentConfig::Load(const std::filesystem::path& file) {
-    const auto fail = [&](const std::string& reason) -> ExitError {
+    const auto fail = [&](const std::string& reason) {
         return ExitError(exit_code::Failure, "cannot read config file '" + file.string() + "': " + reason);
     };
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) throw fail("it is a folder");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw fail(std::strerror(errno));
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw fail(std::strerror(errno));
-
+    const std::string text = TextFile::Read(file, "config", exit_code::Failure);
     try {
-        return FromJson(JsonValue::parse(text.str()));
+        return FromJson(JsonValue::parse(text));
     } catch (const JsonValue::parse_error& e) {
-        throw fail(std::string("malformed JSON: ") + e.what());
+        // The position only: the parser's message quotes the file, which holds keys.
+        throw fail("malformed JSON at byte " + std::to_string(e.byte));
     } catch (const Invalid& e) {
         throw fail(e.reason);
     }
@@ -97,16 +89,7 @@ std::filesystem::path DeploymentConfig::Resolve(const std::string& option, const
                                                 const std::filesystem::path& sourceDir) {
     if (!option.empty()) return option;
     if (environment && *environment) return environment;
-    const std::filesystem::path candidates[] = {
-        executableDir / "config" / "tangocho.json",
-        executableDir / ".." / "config" / "tangocho.json",
-        sourceDir / "config" / "tangocho.json",
-    };
-    for (const auto& candidate : candidates) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate.lexically_normal();
-    }
-    return candidates[0];
+    return InstallPath::Find(std::filesystem::path("config") / "tangocho.json", executableDir, sourceDir);
 }
 
 } // namespace tg

@@ -1,14 +1,11 @@
 #include "app/Script.h"
 
 #include "app/ExitError.h"
+#include "app/TextFile.h"
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace tg {
@@ -147,16 +144,7 @@ std::vector<ScriptStep> Script::Parse(std::string_view text, const std::string& 
 }
 
 std::vector<ScriptStep> Script::Load(const std::filesystem::path& file) {
-    const auto fail = [&](const std::string& reason) {
-        return ExitError(exit_code::Usage, "cannot read script file '" + file.string() + "': " + reason);
-    };
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) throw fail("it is a folder");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw fail(std::strerror(errno));
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(TextFile::Read(file, "script", exit_code::Usage), file.string());
 }
 
 Key Script::KeyByName(std::string_view name) {

@@ -11,5 +11,6 @@ bool debugFlavour = false;
 
 bool Build::IsDebug() { return debugFlavour; }
 void Build::SetDebug(bool debug) { debugFlavour = debug; }
+const char* Build::Version() { return TANGOCHO_VERSION; }
 
 } // namespace tg

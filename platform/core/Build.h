@@ -8,6 +8,8 @@ class Build {
 public:
     static bool IsDebug();
     static void SetDebug(bool debug);
+    // The application's version text, from the build's project version.
+    static const char* Version();
 };
 
 } // namespace tg

@@ -1,0 +1,102 @@
+// Saving and loading a well-used profile: 5,000 word records over the three
+// skills and every list filled, as a release build stores it (JSON, AES, Base64,
+// a flushed temporary file renamed into place). Target: each under 15 ms.
+#include "data/Profile.h"
+#include "data/SaveManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace tg;
+namespace fs = std::filesystem;
+
+constexpr int wordCount = 5000;
+
+void Fill(Profile& profile) {
+    const std::int64_t now = Profile::UnixTimestamp();
+    for (int i = 0; i < wordCount; ++i) {
+        const int lesson = 1 + i / 10;
+        WordProgress word{.id = std::to_string(lesson) + "_" + std::to_string(i % 10 + 1),
+                          .isFavorite = i % 7 == 0,
+                          .isMistake = i % 5 == 0,
+                          .reviewStep = i % 8,
+                          .reviewTime = now - i * 60,
+                          .counter = i % 5 - 2,
+                          .correct = i % 13,
+                          .wrong = i % 4,
+                          .history = {1, 0, 1, 1, 0},
+                          .uTimestamp = now - i};
+        profile.wordProgress.list[i % 3].wordList.push_back(std::move(word));
+    }
+    for (auto& skill : profile.lessonProgress.list)
+        for (int id = 1; id <= 200; ++id) skill.lessonList.push_back({id, id % 101, id % 9, now - id});
+    for (auto& skill : profile.examFailStats.list)
+        for (int level = 1; level <= 20; ++level) skill.examList.push_back({level, level * 0.25f});
+    for (auto& skill : profile.ignoreWord.list)
+        for (int i = 1; i <= 50; ++i) skill.wordIdList.push_back(std::to_string(i) + "_1");
+    for (int i = 0; i < 40; ++i) {
+        profile.tutorialData.list.push_back({"tutorial_" + std::to_string(i), true, 639'000'000'000'000'000 + i});
+        profile.expPoints.list.push_back({Profile::SkillType::Write, i, "2026-01-01", 1000 + i});
+    }
+    for (int i = 0; i < 300; ++i) {
+        profile.favoriteWordsHistory.push_back(std::to_string(i) + "_2");
+        profile.randomWordsHistory.push_back(std::to_string(i) + "_3");
+        profile.trueFalseWordsHistory.push_back(std::to_string(i) + "_4");
+    }
+    const std::string alphabet(4000, 'a');
+    profile.alphabetProgressLearn = profile.alphabetProgressListen = alphabet;
+    profile.alphabetLessonStarsLearn = profile.alphabetLessonStarsListen = alphabet;
+}
+
+// One profile for both benchmarks, in a data folder of its own.
+struct Setup {
+    fs::path folder;
+
+    Setup() {
+        char pattern[] = "/tmp/tangocho-bench-profile-XXXXXX";
+        folder = ::mkdtemp(pattern);
+        DataFolder::SetPath(folder);
+        Resources::SetRoot(fs::path(__FILE__).parent_path().parent_path() / "content");
+        Build::SetDebug(false);
+        SaveManager::SetKeys("bench-save-key-0123456789abcdefg", "");
+        Log::SetSink([](LogLevel, std::string_view) {});
+    }
+    ~Setup() { fs::remove_all(folder); }
+
+    Profile& profile() {
+        static Profile profile;
+        static const bool filled = (Fill(profile), profile.Save(), true);
+        (void)filled;
+        return profile;
+    }
+};
+
+Setup& Shared() {
+    static Setup setup;
+    return setup;
+}
+
+void BM_ProfileSave(benchmark::State& state) {
+    Profile& profile = Shared().profile();
+    for (auto _ : state) profile.Save();
+    state.counters["bytes"] = static_cast<double>(fs::file_size(DataFolder::File("profile.crypt")));
+}
+BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMillisecond);
+
+void BM_ProfileLoad(benchmark::State& state) {
+    Profile& profile = Shared().profile();
+    for (auto _ : state) profile.Load();
+    if (profile.wordProgress.list[0].wordList.size() != wordCount / 3 + 1) state.SkipWithError("load lost records");
+}
+BENCHMARK(BM_ProfileLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
