@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tg {
+
+// The learner data's view of the remote configuration. The shell installs the
+// real reader once its service runs; until then the values are "not ready" and
+// every reader uses its built-in value.
+class RemoteValues {
+public:
+    struct Reader {
+        std::function<bool()> isReady;
+        std::function<std::optional<std::string>(std::string_view key)> text;
+    };
+
+    static bool IsReady();
+    // The value's text while ready; nothing when not ready or unknown.
+    static std::optional<std::string> Text(std::string_view key);
+    // Replaces the reader; an empty one restores "not ready".
+    static void Install(Reader reader);
+};
+
+} // namespace tg
