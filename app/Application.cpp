@@ -7,6 +7,7 @@
 #include "app/SceneRegistry.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "data/RemoteValues.h"
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSystem.h"
@@ -18,6 +19,8 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/services/UniversalFirebaseApp.h"
+#include "shell/services/UniversalFirebaseRemoteConfig.h"
 
 #include <SDL2/SDL.h>
 
@@ -99,6 +102,13 @@ void Application::Prepare() {
     DataFolder::SetPath(dataDir);
     SaveManager::SetKeys(config_.saveKey, config_.recoveryKey);
     Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), TANGOCHO_SOURCE_DIR));
+    // The learner data reads remote values without knowing the shell's service.
+    RemoteValues::Install({
+        [] { return UniversalAnalytics::UniversalFirebaseApp::instance().isReady(); },
+        [](std::string_view key) -> std::optional<std::string> {
+            return UniversalAnalytics::UniversalFirebaseRemoteConfig::instance().GetValue(key).StringValue();
+        },
+    });
     Log::Debug("Application:Prepare() config '" + configFile.string() + "', data folder '" + dataDir.string() + "'");
 }
 
