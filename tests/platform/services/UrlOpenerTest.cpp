@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 using namespace tg;
 
 // Runs with PATH set to a folder of its own, where a test may put an xdg-open.
@@ -28,7 +30,9 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "tg-url-opener-test";
+    // One folder per process: CTest runs the tests of this file side by side.
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("tg-url-opener-test-" + std::to_string(getpid()));
     std::string previousPath_;
 };
 
