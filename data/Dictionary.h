@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CollectionExtensionMethods.h"
 #include "data/DictionaryLesson.h"
 #include "data/DictionaryLessonList.h"
 #include "data/DictionaryWord.h"
@@ -93,6 +94,33 @@ public:
     // (3) that holds the language's dictionary; majorVersion unchanged when it
     // is above 3 or none holds it. Text other than decimal digits counts from 1.
     static std::string GetValidMajorVersion(std::string_view majorVersion, LanguageType language);
+
+    // Answer distractors, syllable tiles and the shared shuffle.
+    // Fisher-Yates in place, on the shared generator.
+    template <typename T>
+    static void ShuffleList(std::vector<T>& list) {
+        CollectionExtensionMethods::Shuffle(list);
+    }
+    // Up to amount wrong answers for the question word, none with its course
+    // name, its translation or its transcription. Without "answers_same_pos"
+    // courseWordList is left shuffled.
+    static std::vector<std::string> GetAnswerWordIdList(std::vector<DictionaryWord>& courseWordList,
+                                                        const std::vector<DictionaryWord>& nativeWordList,
+                                                        std::string_view questionWordId, int amount);
+    // One tile per character (a character counting its UTF-16 units); random
+    // neighbours are joined while more than maxSize tiles remain and a join is
+    // allowed. Separators never join.
+    std::vector<std::string> WordToSyllableList(std::string_view word, int maxSize) const;
+    // The indexes k whose tile may join onto tile k - 1 within maxSize units.
+    std::vector<int> GetCandidateSyllableIndexList(const std::vector<std::string>& syllableList, int maxSize) const;
+    static int GetOccurInList(const std::vector<std::string>& syllableList, std::string_view syllable);
+    // Exactly amount random kana, none that occurs inside a tile of two or more
+    // units; nothing when every kana does.
+    std::vector<std::string> GetExtraSyllableList(const std::vector<std::string>& existingSyllableList,
+                                                  int amount) const;
+    bool IsSyllableToneMark(std::string_view syllable) const;
+    // -1 when it is no tone mark.
+    int GetToneMarkIndex(std::string_view syllable) const;
 
 private:
     // jsonText when it is a dictionary with a lesson array, else the built-in

@@ -10,6 +10,7 @@
 #include "data/ExportPorfileEnvelope.h"
 #include "data/GenericList.h"
 #include "data/HintUsageType.h"
+#include "data/IJsonStore.h"
 #include "data/ISaveFileSource.h"
 #include "data/IgnoreWordType.h"
 #include "data/LessonListProgress.h"
@@ -23,11 +24,13 @@
 #include "data/UserLevel.h"
 #include "data/VolumeType.h"
 #include "data/WordListProgress.h"
+#include "data/WordStats.h"
 #include "platform/core/Clock.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tg {
@@ -169,6 +172,140 @@ public:
     // Applies an envelope of this application version; saves the profile and the
     // achievements. The caller switches the language and reloads the dictionaries.
     void ImportPorofile(const ExportPorfileEnvelope& profile);
+
+    // Economy, gates, tips, tutorial marks, voice and the alphabet texts. None
+    // of these saves the profile.
+    // Energy capacity and refill speed read the remote values on every call.
+    float GetEnergyMaxCapacityFactor() const;
+    float GetEnergyRefillSpeedFactor() const;
+    int GetEnergyMaxCapacity(float plusFcator) const;
+    float GetEnergyRefillSpeed(float plusFactor) const; // points per hour
+    // Points regained since energyRefillTime, never above capacity nor below 0.
+    int GetEnergyAutoRefill() const;
+    // Local ticks at which that many points are regained; the last date-time
+    // when the refill speed is not positive.
+    std::int64_t GetEnergyAutoRefillDateTime(int amount) const;
+    void UpdateEnergyAutoRefillTime();
+    bool IsEnergyAutoRefillCompleted() const;
+    // Days since the first start, rounded up.
+    int GetUserAgeInDays() const;
+
+    // A gate holds the local ticks before which its prompt must not show; 0 is
+    // always due. Lock sets it to now plus the minutes; Init tells it is armed.
+    bool IsPleaseRateTime() const;
+    void LockPleaseRate(float duration);
+    bool IsReadyForExamTime(SkillType skill) const;
+    void LockReadyForExamTime(SkillType skill, float duration);
+    bool IsCrossPromoInit() const;
+    bool IsCrossPromoTime() const;
+    void LockCrossPromo(int duration);
+    bool IsTovrikPromoInit() const;
+    bool IsTovrikPromoTime() const;
+    void LockTovrikPromo(int duration);
+    bool IsNotificationPermissionInit() const;
+    bool IsNotificationPermissionTime() const;
+    void LockNotificationPermission(int duration);
+
+    // Loading tips come in one shuffled order until all were shown.
+    std::string GetRandomHint();
+    std::string GetLastHint() const;
+
+    bool IsTutorialCompleted(const std::string& name) const;
+    void MarkTutorialAsCompleted(const std::string& name);
+    void MarkTutorialAsIncomplete(const std::string& name);
+
+    // The voice and the music to play; Random settings draw from the shared
+    // generator on each call.
+    SpeakerType GetSpeaker() const;
+    MusicType GetMusic() const;
+
+    // The alphabet trainer's texts, kept for Learn and Listen only.
+    void SaveAlphabetProgress(SkillType skill, const IJsonStore& alphabetProgress);
+    void LoadAlphabetProgress(SkillType skill, IJsonStore& alphabetProgress) const;
+    void SaveAlphabetLessonStars(SkillType skill, const IJsonStore& lessonStarsLogger);
+    void LoadAlphabetLessonStars(SkillType skill, IJsonStore& lessonStarsLogger) const;
+
+    // Progress, review schedule and scores. Reads of a skill without an entry
+    // give the start record's values; writes to it do nothing. No save.
+    int GetUserLevel(SkillType skill) const;
+    void SetUserLevel(SkillType skill, int level);
+    int GetActiveLevel(SkillType skill) const;
+    void SetActiveLevel(SkillType skill, int level);
+    // Copies of the stored records; one that is not stored comes back fresh with
+    // the id. Callers change the copy and store it back.
+    LessonProgress GetLessonProgress(SkillType skill, int id) const;
+    void SetLessonProgress(SkillType skill, int id, const LessonProgress& lessonProgress);
+    WordProgress GetWordProgress(SkillType skill, std::string_view id) const;
+    void SetWordProgress(SkillType skill, std::string_view id, const WordProgress& wordProgress);
+    // An answer within 60 s after the last counted one is not counted again; an
+    // answer before it (the clock went back) is.
+    void IncWordProgressCorrect(SkillType skill, std::string_view id);
+    void IncWordProgressWrong(SkillType skill, std::string_view id);
+    void UpdateWordMistakeStatus(SkillType skill, std::string_view id, bool isMistake);
+    // reset: back to step 1, or to masteredStepIndex from above it; else one step up.
+    void UpdateWordReviewStep(SkillType skill, std::string_view id, bool reset);
+    // Minutes separated by single spaces; false, and no change, unless every
+    // piece is a 32-bit integer.
+    bool SetReviewStepList(std::string_view stepListString);
+    std::string ExtractTranscription(const DictionaryWord& word, bool ignoreNoneMode) const;
+    // Reviews left today; the remote "old_words_per_day" replaces the argument
+    // while ready. Resets the day's count once its reset time has passed.
+    int GetOldWordCounter(SkillType skill, int oldWordsPerDay);
+    void IncOldWordCounter(SkillType skill);
+    float GetWordProgressInPercent(SkillType skill, std::string_view id) const;
+    // The mean share of right answers; 0 for an empty list.
+    float GetLessonProgressNormalized(SkillType skill, const std::vector<DictionaryWord>& wordList) const;
+    float GetLessonProgressNormalized(SkillType skill, const std::vector<std::string>& wordIdList) const;
+    // Right answers among the last five of each word, as a whole percentage
+    // rounded up; 0 for an empty list.
+    int GetLevelRealProgressScore(SkillType skill, const std::vector<DictionaryWord>& wordList) const;
+    // Each course word's best share among the skills, summed.
+    float GetSkillScore(const std::vector<SkillType>& skillList) const;
+    WordStats GetWordStats(SkillType skill, const std::vector<std::string>& wordIdList) const;
+    // Course lessons of the map's levels at 100 in any of the skills.
+    int GetLessonsMasteredCount(const std::vector<SkillType>& skillList) const;
+    // Per skill, lesson id (an exam: minus the level) and local day.
+    void AddExpPoints(SkillType skill, int id, std::int64_t points);
+    const GenericList<ExpPointsType>& GetExpPoints() const;
+    float GetExamFailedCount(SkillType skill, int level) const;
+    // A level without an entry starts at 1 point, whatever the value.
+    void IncExamFailedCount(SkillType skill, int level, float value);
+    bool IsShowLessonUserTop() const;
+    void SetShowLessonUserTop(bool value);
+
+    // Custom-lesson word pickers, word histories and ignored words. The pickers
+    // leave out records whose word left the course dictionary and draw their
+    // shuffles from the shared generator. No save.
+    std::vector<WordProgress> RemoveUnexistingWord(const std::vector<WordProgress>& wordList) const;
+    // Fresh words first, then words of the history; limit 0 gives all favourites
+    // but no random words.
+    std::vector<std::string> GetFavoriteWordIdList(SkillType skill, int limit) const;
+    std::vector<std::string> GetRandomWordIdList(SkillType skill, int limit) const;
+    // Shuffled; limit 0 or below gives all.
+    std::vector<std::string> GetMistakesWordIdList(SkillType skill, int limit) const;
+    // Answered words with at most 0.4 of the history right.
+    std::vector<std::string> GetDifficultWordIdList(SkillType skill, int limit) const;
+    // Due words, lowest steps first up to 20 % more than limit, then shuffled and
+    // cut to limit; a negative limit gives every due word.
+    std::vector<std::string> GetOldWordIdList(SkillType skill, int limit) const;
+    // Refills wordIds with its shuffled ids outside the history, then those in it,
+    // up to limit ids (a negative limit counts as 0).
+    static std::vector<std::string>& ExcludeUsedWords(std::vector<std::string>& wordIds, int limit,
+                                                      const std::function<bool(const std::string&)>& IsWordInHistory);
+    void AddFavoriteWordToHistory(const std::string& wordId);
+    bool IsFavoriteWordInHistory(std::string_view wordId) const;
+    void ResetFavoriteWordsHistory();
+    void AddRandomWordToHistory(const std::string& wordId);
+    bool IsRandomWordInHistory(std::string_view wordId) const;
+    void ResetRandomWordsHistory();
+    void AddTrueFalseWordToHistory(const std::string& wordId);
+    bool IsTrueFalseWordInHistory(std::string_view wordId) const;
+    void ResetTrueFalseWordsHistory();
+    // One ignored set for every skill, kept in the Learn entry.
+    void AddIgnoreWord(SkillType skill, const std::string& wordId);
+    void DeleteIgnoreWord(SkillType skill, std::string_view wordId);
+    bool IsIgnoreWord(SkillType skill, std::string_view wordId) const;
+    int GetIngoreWordCount(SkillType skill) const;
 
 private:
     void RepairSkillLists(const char* where);

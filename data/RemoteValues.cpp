@@ -1,5 +1,9 @@
 #include "data/RemoteValues.h"
 
+#include "platform/services/ConfigReading.h"
+
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace tg {
@@ -15,6 +19,18 @@ bool RemoteValues::IsReady() { return Current().isReady && Current().isReady(); 
 std::optional<std::string> RemoteValues::Text(std::string_view key) {
     if (!IsReady() || !Current().text) return std::nullopt;
     return Current().text(key);
+}
+
+bool RemoteValues::Boolean(std::string_view key, bool builtIn) {
+    const auto text = Text(key);
+    return text ? ConfigReading::Boolean(*text) : builtIn;
+}
+
+std::int32_t RemoteValues::Int32(std::string_view key, std::int32_t builtIn) {
+    const auto text = Text(key);
+    if (!text) return builtIn;
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(ConfigReading::Long(*text), Limits::min(), Limits::max()));
 }
 
 void RemoteValues::Install(Reader reader) { Current() = std::move(reader); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ public:
     static bool IsReady();
     // The value's text while ready; nothing when not ready or unknown.
     static std::optional<std::string> Text(std::string_view key);
+    // The configuration's Boolean reading, or the built-in value.
+    static bool Boolean(std::string_view key, bool builtIn);
+    // The configuration's integer reading, saturated to 32 bits, or the
+    // built-in value.
+    static std::int32_t Int32(std::string_view key, std::int32_t builtIn);
     // Replaces the reader; an empty one restores "not ready".
     static void Install(Reader reader);
 };
