@@ -4,12 +4,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace tg {
 namespace {
-std::filesystem::path& CurrentRoot() {
-    static std::filesystem::path root = "content";
-    return root;
+std::vector<std::filesystem::path>& Roots() {
+    static std::vector<std::filesystem::path> roots{"content"};
+    return roots;
 }
 
 // Resource paths come from data (dictionary versions, language codes): keep
@@ -22,17 +23,19 @@ bool IsSafe(std::string_view path) {
 }
 } // namespace
 
-const std::filesystem::path& Resources::Root() { return CurrentRoot(); }
-void Resources::SetRoot(std::filesystem::path root) { CurrentRoot() = std::move(root); }
+const std::filesystem::path& Resources::Root() { return Roots().front(); }
+void Resources::SetRoot(std::filesystem::path root) { Roots() = {std::move(root)}; }
+void Resources::AddRoot(std::filesystem::path root) { Roots().push_back(std::move(root)); }
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
                                                        std::initializer_list<std::string_view> extensions) {
     if (!IsSafe(path)) return std::nullopt;
-    for (std::string_view extension : extensions) {
-        std::filesystem::path file = CurrentRoot() / (std::string(path) + std::string(extension));
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) return file;
-    }
+    for (const auto& root : Roots())
+        for (std::string_view extension : extensions) {
+            std::filesystem::path file = root / (std::string(path) + std::string(extension));
+            std::error_code error;
+            if (std::filesystem::is_regular_file(file, error)) return file;
+        }
     return std::nullopt;
 }
 

@@ -7,12 +7,16 @@
 
 namespace tg {
 
-// Built-in resources loaded by path, such as "Dictionary1/ja", from the content
-// folder shipped with the program. A path names a file without its extension.
+// Built-in resources loaded by path, such as "Dictionary1/ja", from the folders
+// shipped with the program: the authored content and what the build generates
+// from it (pictures, voices, music). A path names a file without its extension;
+// the roots are searched in order.
 class Resources {
 public:
     static const std::filesystem::path& Root();
+    // Replaces every root by this one.
     static void SetRoot(std::filesystem::path root);
+    static void AddRoot(std::filesystem::path root);
 
     // The file for a resource path: the first of the extensions that exists.
     static std::optional<std::filesystem::path> Locate(std::string_view path,
