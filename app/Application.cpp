@@ -19,6 +19,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/localization/LocalizationSetup.h"
 #include "shell/services/UniversalFirebaseApp.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
 
@@ -102,6 +103,7 @@ void Application::Prepare() {
     DataFolder::SetPath(dataDir);
     SaveManager::SetKeys(config_.saveKey, config_.recoveryKey);
     Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), TANGOCHO_SOURCE_DIR));
+    LocalizationSetup::Install();
     // The learner data reads remote values without knowing the shell's service.
     RemoteValues::Install({
         [] { return UniversalAnalytics::UniversalFirebaseApp::instance().isReady(); },

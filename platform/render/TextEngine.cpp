@@ -133,7 +133,7 @@ struct TextEngine::Impl {
             x += run.metrics.width;
             if (run.sprite) {
                 if (span.sprite) pieces.push_back({span.sprite, rect, Color::White()});
-            } else if (!run.blank) {
+            } else if (!run.blank && run.metrics.width > 0) { // invisible marks draw nothing
                 if (auto texture = runs.Render(run.style, TextOf(paragraph.chars, run.begin, run.end))) {
                     // Colour glyphs keep their own colours; only the label's alpha applies.
                     const Color tint = fonts.IsColor(run.style.font) ? Color::White().WithAlpha(span.color.a) : span.color;
