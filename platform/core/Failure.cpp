@@ -13,14 +13,18 @@ Failure::Reporter& CurrentReporter() {
 }
 } // namespace
 
-void Failure::Report(std::string_view where, std::exception_ptr error) {
-    std::string what = "unknown exception";
+std::string Failure::Describe(std::exception_ptr error) {
     try {
         if (error) std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        what = e.what();
+        return e.what();
     } catch (...) {
     }
+    return "unknown exception";
+}
+
+void Failure::Report(std::string_view where, std::exception_ptr error) {
+    const std::string what = Describe(error);
     Log::Error(std::string(where) + ": " + what);
     if (auto& reporter = CurrentReporter()) reporter(where, what);
 }

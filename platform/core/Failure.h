@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace tg {
@@ -14,6 +15,8 @@ public:
 
     // Logs "<where>: <what>" as an error and hands it to the reporter.
     static void Report(std::string_view where, std::exception_ptr error);
+    // The exception's message, or "unknown exception".
+    static std::string Describe(std::exception_ptr error);
     static Reporter SetReporter(Reporter reporter);
 };
 

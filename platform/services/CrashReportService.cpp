@@ -1,5 +1,6 @@
 #include "platform/services/CrashReportService.h"
 
+#include "platform/core/Failure.h"
 #include "platform/services/ServiceHost.h"
 
 namespace tg {
@@ -53,14 +54,7 @@ void CrashReportService::RecordNonFatal(std::string_view where, std::string_view
 }
 
 void CrashReportService::RecordException(std::string_view where, std::exception_ptr error) {
-    std::string what = "unknown exception";
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    RecordNonFatal(where, what);
+    RecordNonFatal(where, Failure::Describe(error));
 }
 
 } // namespace tg
