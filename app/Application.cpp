@@ -103,6 +103,8 @@ void Application::Prepare() {
     DataFolder::SetPath(dataDir);
     SaveManager::SetKeys(config_.saveKey, config_.recoveryKey);
     Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), TANGOCHO_SOURCE_DIR));
+    Resources::AddRoot(InstallPath::Find("generated", ExecutableDir(),
+                                         std::filesystem::path(TANGOCHO_GENERATED_DIR).parent_path()));
     LocalizationSetup::Install();
     // The learner data reads remote values without knowing the shell's service.
     RemoteValues::Install({

@@ -1,0 +1,59 @@
+#include "platform/assets/BundleManifest.h"
+
+#include "platform/assets/Resources.h"
+#include "tests/platform/core/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace tg;
+
+namespace {
+
+TEST(BundleManifestTest, GivesTheHashOfEachListedBundle) {
+    LogCapture log;
+    const auto manifest = BundleManifest::Parse(R"({"bundles": [
+        {"name": "cards/1.bundle", "hash": "aa"},
+        {"name": "voice/Hakuren/article.bundle", "hash": "bb"},
+        {"name": "cards/2.bundle"},
+        {"name": 3, "hash": "cc"},
+        "cards/4.bundle"]})",
+                                                "/bundles");
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->Folder(), "/bundles");
+    ASSERT_TRUE(manifest->Hash("cards/1.bundle"));
+    EXPECT_EQ(*manifest->Hash("cards/1.bundle"), "aa");
+    EXPECT_EQ(*manifest->Hash("voice/Hakuren/article.bundle"), "bb");
+    for (const char* unlisted : {"cards/2.bundle", "cards/4.bundle", "cards/1", "Cards/1.bundle", ""})
+        EXPECT_FALSE(manifest->Hash(unlisted)) << unlisted;
+    EXPECT_EQ(log.lines.size(), 3u); // one warning per skipped entry
+}
+
+TEST(BundleManifestTest, RefusesWhatIsNotAListOfBundles) {
+    for (const char* text : {"", "{", "[]", R"({"bundles": {}})", R"({"other": []})"}) {
+        LogCapture log;
+        EXPECT_FALSE(BundleManifest::Parse(text, "/bundles")) << text;
+        EXPECT_EQ(log.lines, std::vector<std::string>{"BundleManifest:Parse() the manifest is not a list of bundles"})
+            << text;
+    }
+}
+
+TEST(BundleManifestTest, LoadsTheResourceBesideItsBundles) {
+    const auto root = std::filesystem::temp_directory_path() / "tg-manifest-test";
+    std::filesystem::create_directories(root / "bundles");
+    std::ofstream(root / "bundles" / "Android.json") << R"({"bundles": [{"name": "cards/1.bundle", "hash": "aa"}]})";
+    Resources::SetRoot(root);
+
+    const auto manifest = BundleManifest::Load("bundles/Android");
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->Folder(), root / "bundles");
+    EXPECT_TRUE(manifest->Hash("cards/1.bundle"));
+
+    LogCapture log;
+    EXPECT_FALSE(BundleManifest::Load("bundles/iOS"));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"BundleManifest:Load() resource 'bundles/iOS' does not exist"});
+    std::filesystem::remove_all(root);
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tg {
+
+class PngEncoder {
+public:
+    // Straight-alpha RGBA pixels, top row first. Throws std::runtime_error.
+    static std::vector<std::uint8_t> Encode(std::span<const std::uint8_t> rgba, int width, int height);
+};
+
+} // namespace tg

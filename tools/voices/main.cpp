@@ -1,0 +1,54 @@
+// Speaks one voice bundle of a speaker: the words of a lesson ("--bundle 5")
+// or the article clips the dictionary names ("--bundle article"); or a single
+// text into a WAV file ("--text ... --wav file"), the speaker's sample.
+#include "tools/common/BundleWriter.h"
+#include "tools/common/CourseDictionary.h"
+#include "tools/common/OutputFile.h"
+#include "tools/common/ToolArguments.h"
+#include "tools/voices/EspeakVoice.h"
+
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+tg::EspeakSettings SettingsOf(const tg::ToolArguments& args) {
+    tg::EspeakSettings settings;
+    settings.program = args.Optional("espeak", settings.program);
+    settings.voice = args.Optional("voice", settings.voice);
+    settings.pitch = std::stoi(args.Optional("pitch", std::to_string(settings.pitch)));
+    settings.speed = std::stoi(args.Optional("speed", std::to_string(settings.speed)));
+    return settings;
+}
+
+void PackBundle(const tg::ToolArguments& args, tg::EspeakVoice& voice) {
+    const auto lessons = tg::CourseDictionary::Load(args.Required("dictionary"));
+    const std::string& bundle = args.Required("bundle");
+    tg::BundleWriter writer;
+    if (bundle == "article") {
+        for (const auto& clip : tg::CourseDictionary::ArticleClips(lessons))
+            writer.Add(clip + ".wav", voice.Speak(clip).Encode());
+    } else {
+        for (const auto& word : tg::CourseDictionary::Lesson(lessons, std::stoi(bundle)).words)
+            writer.Add(word.frame + ".wav", voice.Speak(word.kana).Encode());
+    }
+    writer.Write(args.Required("out"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const tg::ToolArguments args(argc, argv);
+        tg::EspeakVoice voice(SettingsOf(args));
+        if (args.Has("text")) {
+            tg::OutputFile::Write(args.Required("wav"), voice.Speak(args.Required("text")).Encode());
+        } else {
+            PackBundle(args, voice);
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "tg_voices: " << e.what() << "\n";
+        return 1;
+    }
+}
