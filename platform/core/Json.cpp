@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace tg {
@@ -51,6 +52,10 @@ bool Json::Parse(std::string_view text, Value& out) {
         // Only the position: the parser's message quotes the text, which may be
         // a save holding the account's credentials.
         Log::Error("Json:Read() the text is not valid JSON at byte " + std::to_string(e.byte));
+        return false;
+    } catch (const Value::out_of_range&) {
+        // A number beyond a double, such as 1e400; nlohmann names no position for it.
+        Log::Error("Json:Read() the text is not valid JSON: a number is out of range");
         return false;
     }
 }

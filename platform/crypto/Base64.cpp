@@ -2,25 +2,26 @@
 
 #include <openssl/evp.h>
 
-#include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
 namespace tg {
 namespace {
 
-bool IsAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
+constexpr std::uint8_t notInAlphabet = 0x80;
 
-// EVP_DecodeBlock skips surrounding white space and does not check the padding,
-// so the text is checked here first.
-bool IsStrictBase64(std::string_view text, std::size_t& padding) {
-    if (text.size() % 4 != 0) return false;
-    padding = 0;
-    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-    return std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), IsAlphabet);
-}
+// Each character's six bits, or notInAlphabet. One look-up per character both
+// checks and decodes, where EVP_DecodeBlock would need a pass of its own to check
+// first (it skips white space and ignores the padding): saves run to megabytes.
+constexpr std::array<std::uint8_t, 256> sextets = [] {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(notInAlphabet);
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::size_t i = 0; i < alphabet.size(); ++i)
+        table[static_cast<unsigned char>(alphabet[i])] = static_cast<std::uint8_t>(i);
+    return table;
+}();
 
 } // namespace
 
@@ -35,13 +36,32 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
-    std::size_t padding = 0;
-    if (!IsStrictBase64(text, padding)) return std::nullopt;
+    if (text.size() % 4 != 0) return std::nullopt;
+    // Nothing longer than Encode writes.
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
-    std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
-    const int written = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                        static_cast<int>(text.size()));
-    if (written < 0 || static_cast<std::size_t>(written) != bytes.size()) return std::nullopt;
+    if (text.empty()) return std::vector<std::uint8_t>{};
+    std::size_t padding = 0;
+    while (padding < 2 && text[text.size() - 1 - padding] == '=') ++padding;
+
+    // The padding of the last group stands for zero bits.
+    std::array<char, 4> last{};
+    text.copy(last.data(), 4, text.size() - 4);
+    for (std::size_t i = 0; i < padding; ++i) last[3 - i] = 'A';
+
+    const std::size_t groups = text.size() / 4;
+    std::vector<std::uint8_t> bytes(groups * 3);
+    std::uint8_t seen = 0; // all sextets or-ed: notInAlphabet is set if one was
+    for (std::size_t i = 0; i < groups; ++i) {
+        const char* in = i + 1 < groups ? text.data() + 4 * i : last.data();
+        const auto sextet = [in](int k) { return sextets[static_cast<unsigned char>(in[k])]; };
+        const std::uint8_t a = sextet(0), b = sextet(1), c = sextet(2), d = sextet(3);
+        seen |= a | b | c | d;
+        const std::uint32_t bits = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
+        bytes[3 * i] = static_cast<std::uint8_t>(bits >> 16);
+        bytes[3 * i + 1] = static_cast<std::uint8_t>(bits >> 8);
+        bytes[3 * i + 2] = static_cast<std::uint8_t>(bits);
+    }
+    if (seen & notInAlphabet) return std::nullopt;
     bytes.resize(bytes.size() - padding);
     return bytes;
 }

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -264,6 +267,195 @@ TEST(JsonTest, ToJsonGivesTheRecordAsOrderedPairs) {
 TEST(JsonTest, InvalidUtf8InStringsIsWrittenAsReplacement) {
     Sub s{"a\xff" "b", 0};
     EXPECT_EQ(Json::Write(s, false), "{\"name\":\"a\xEF\xBF\xBD" "b\",\"count\":0}");
+}
+
+// Every kind of field, to hold Write and Read to what nlohmann's tree gives.
+struct Everything {
+    bool flag = false;
+    int small = 0;
+    std::int64_t wide = 0;
+    std::uint64_t huge = 0;
+    float single = 0;
+    double precise = 0;
+    Kind kind = Kind::A;
+    std::string text;
+    std::vector<std::string> texts;
+    std::vector<bool> bits;
+    std::vector<float> singles;
+    std::vector<double> doubles;
+    std::vector<std::vector<int>> grid;
+    std::map<std::string, Sub> byName;
+    std::vector<Sub> subs;
+    Sub nested;
+    template <class V> void Fields(V& v) {
+        v("flag", flag);
+        v("small", small);
+        v("wide", wide);
+        v("huge", huge);
+        v("single", single);
+        v("precise", precise);
+        v("kind", kind);
+        v("text", text);
+        v("texts", texts);
+        v("bits", bits);
+        v("singles", singles);
+        v("doubles", doubles);
+        v("grid", grid);
+        v("byName", byName);
+        v("subs", subs);
+        v("nested", nested);
+    }
+};
+
+class Fuzz {
+public:
+    explicit Fuzz(unsigned seed) : random_(seed) {}
+
+    Everything Record() {
+        Everything e;
+        e.flag = Below(2) == 1;
+        e.small = static_cast<int>(Bits<std::uint32_t>());
+        e.wide = static_cast<std::int64_t>(Bits<std::uint64_t>()) >> Below(64);
+        e.huge = Bits<std::uint64_t>() >> Below(64);
+        e.single = Float();
+        e.precise = Double();
+        e.kind = static_cast<Kind>(Below(3));
+        e.text = Text();
+        for (std::size_t n = Below(4); n > 0; --n) e.texts.push_back(Text());
+        for (std::size_t n = Below(4); n > 0; --n) e.bits.push_back(Below(2) == 1);
+        for (std::size_t n = Below(4); n > 0; --n) e.singles.push_back(Float());
+        for (std::size_t n = Below(4); n > 0; --n) e.doubles.push_back(Double());
+        for (std::size_t n = Below(3); n > 0; --n) e.grid.emplace_back(Below(3), static_cast<int>(Below(1000)) - 500);
+        for (std::size_t n = Below(3); n > 0; --n) e.byName[Text()] = Sub{Text(), static_cast<int>(Below(100))};
+        for (std::size_t n = Below(3); n > 0; --n) e.subs.push_back({Text(), -static_cast<int>(Below(100))});
+        e.nested = {Text(), static_cast<int>(Below(10))};
+        return e;
+    }
+
+private:
+    std::size_t Below(std::size_t n) { return random_() % n; }
+    template <typename T>
+    T Bits() {
+        std::uint64_t raw = static_cast<std::uint64_t>(random_()) << 32 | random_();
+        T value;
+        std::memcpy(&value, &raw, sizeof value);
+        return value;
+    }
+    // Any bit pattern, NaN and infinities too, or a short decimal.
+    float Float() { return Below(2) ? Bits<float>() : static_cast<float>(static_cast<int>(Below(20001)) - 10000) / 1000; }
+    double Double() { return Below(2) ? Bits<double>() : static_cast<double>(Below(1'000'000)) / 64; }
+    // Pieces that need care in JSON: escapes, control characters, DEL, multi-byte
+    // characters, and invalid or cut UTF-8 sequences.
+    std::string Text() {
+        static const std::string_view pieces[] = {
+            "a", "Z 9", "\"", "\\", "/", "\n", "\t", "\b", "\f", "\r", "\x01", "\x1f", "\x7f", "\xc3\xa9",
+            "\xe6\x97\xa5", "\xf0\x9f\x98\x80", "\xff", "\xc3", "\xe6\x97", "\xed\xa0\x80", "\xc0\xaf",
+            "\xf4\x90\x80\x80", std::string_view("\0", 1),
+        };
+        std::string text;
+        for (std::size_t n = Below(6); n > 0; --n) text += pieces[Below(std::size(pieces))];
+        return text;
+    }
+
+    std::mt19937 random_;
+};
+
+TEST(JsonTest, WriteGivesTheTextOfTheTreeDumped) {
+    EXPECT_EQ(Json::Write(Everything{}, true), Json::Dump(Json::ToJson(Everything{}), true)); // every container empty
+    Fuzz fuzz(1);
+    for (int i = 0; i < 500; ++i) {
+        const Everything e = fuzz.Record();
+        ASSERT_EQ(Json::Write(e, false), Json::Dump(Json::ToJson(e), false)) << "record " << i;
+        ASSERT_EQ(Json::Write(e, true), Json::Dump(Json::ToJson(e), true)) << "record " << i;
+    }
+    const std::vector<std::vector<Sub>> nestedEmpty{{}, {{"x", 1}}, {}};
+    EXPECT_EQ(Json::Write(nestedEmpty, true), Json::Dump(Json::ToJson(nestedEmpty), true));
+    EXPECT_EQ(Json::Write(2.0, false), "2.0");
+    EXPECT_EQ(Json::Write(std::string("\x7f\x1f"), false), "\"\x7f\\u001f\"");
+}
+
+// The outcome of Read, against FromJson of the text parsed into nlohmann's tree.
+struct Outcome {
+    bool read;
+    std::string record;
+    std::vector<std::string> log;
+    bool operator==(const Outcome&) const = default;
+};
+
+template <typename Decode>
+Outcome Decoded(Decode decode) {
+    LogCapture log;
+    Everything e;
+    const bool read = decode(e);
+    return {read, Json::Write(e, false), log.lines};
+}
+
+void ExpectReadAsTree(std::string_view text) {
+    const Outcome direct = Decoded([&](Everything& e) { return Json::Read(text, e); });
+    const Outcome tree = Decoded([&](Everything& e) {
+        Json::Value json;
+        return Json::Parse(text, json) && Json::FromJson(json, e);
+    });
+    EXPECT_EQ(direct.read, tree.read) << text;
+    EXPECT_EQ(direct.record, tree.record) << text;
+    EXPECT_EQ(direct.log, tree.log) << text;
+}
+
+TEST(JsonTest, ReadDecodesAsFromJsonOfTheParsedTree) {
+    const std::string deep = std::string(1100, '[') + std::string(1100, ']'); // beyond simdjson's depth
+    const std::string texts[] = {
+        // The last of equal keys counts; a map keeps the first one's place.
+        R"({"small":1,"small":"x"})",
+        R"({"small":"x","small":2,"flag":true})",
+        R"({"flag":true,"small":5,"flag":false})",
+        R"({"byName":{"a":{"count":1},"b":5,"a":{"count":"x"}}})",
+        R"({"byName":{"b":3,"a":{},"b":{"name":"bee"}},"subs":[{"name":"x","count":1,"name":"y"}]})",
+        // Out of order, unknown, missing and mistyped keys.
+        R"({"text":"t","flag":true,"nested":{"count":4,"name":"n"}})",
+        R"({"flag":true,"zzz":[1,{"a":2}],"small":2})",
+        R"({"grid":[[1],"x",[2,2.5,3.0]],"bits":[true,0],"kind":3,"single":3.5e38,"texts":["a",1]})",
+        // Numbers at the edges.
+        R"({"small":-0,"single":-0,"precise":-0.0,"wide":-9223372036854775808,"huge":18446744073709551615})",
+        R"({"wide":9223372036854775808,"small":1e2,"precise":1e-400,"doubles":[5e-324,1.7976931348623157e308]})",
+        // Texts simdjson refuses and nlohmann reads, or neither reads.
+        "\xEF\xBB\xBF{\"small\":3}",
+        R"({"huge":18446744073709551616,"wide":-9223372036854775809})",
+        R"({"small":4,"other":)" + deep + "}",
+        std::string("{\"small\":5}\0", 12),
+        R"({"small":1e400})",
+        R"({"text":"\ud800"})",
+        R"({"small":1,})",
+        "[]",
+        "",
+        R"({"text":"a\u0000b\ud83d\ude00\n","texts":["\u00e9",""]})",
+    };
+    for (const std::string& text : texts) ExpectReadAsTree(text);
+    LogCapture log;
+    Everything e;
+    EXPECT_FALSE(Json::Read(R"({"secret":"x","small":1e400})", e));
+    EXPECT_THAT(log.lines, ElementsAre("Json:Read() the text is not valid JSON: a number is out of range"));
+    Fuzz fuzz(2);
+    for (int i = 0; i < 200; ++i) {
+        const Everything e = fuzz.Record();
+        ExpectReadAsTree(Json::Write(e, i % 2 == 0));
+    }
+}
+
+TEST(JsonTest, ReadFromALogSinkDuringARead) {
+    // The outer read warns about "level" before it decodes "subs" from its document.
+    std::vector<int> inner;
+    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view) {
+        Sub s;
+        if (Json::Read(R"({"name":"inner","count":7})", s)) inner.push_back(s.count);
+    });
+    Record r;
+    const bool read = Json::Read(R"({"level":"x","subs":[{"name":"a","count":1},{"name":"b","count":2}]})", r);
+    Log::SetSink(previous);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(inner, std::vector<int>{7});
+    ASSERT_EQ(r.subs.size(), 2u);
+    EXPECT_EQ(r.subs[1].name, "b");
+    EXPECT_EQ(r.subs[1].count, 2);
 }
 
 } // namespace

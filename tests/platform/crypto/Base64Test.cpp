@@ -42,5 +42,22 @@ TEST(Base64Test, DecodeRejectsAnythingButStrictBase64) {
     for (std::string_view text : rejects) EXPECT_FALSE(Base64::Decode(text)) << '"' << text << '"';
 }
 
+TEST(Base64Test, DecodeChecksEveryGroupOfALongText) {
+    for (const std::size_t size : {3000u, 3001u, 3002u}) { // no padding, "==", "="
+        Bytes bytes(size);
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+        const std::string text = Base64::Encode(bytes);
+        EXPECT_EQ(Base64::Decode(text), bytes) << size;
+    }
+    const std::string text = Base64::Encode(Bytes(3000, 0x5a));
+    for (const std::size_t at : {0u, 1u, 1998u, 2001u, 3996u, 3997u}) {
+        for (const char bad : {'=', ' ', '-', '\0', '\x80', '\xff'}) {
+            std::string broken = text;
+            broken[at] = bad;
+            EXPECT_FALSE(Base64::Decode(broken)) << at << ' ' << int(bad);
+        }
+    }
+}
+
 } // namespace
 } // namespace tg
