@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace tg::test {
 namespace {
 
@@ -30,7 +32,9 @@ protected:
     NullAudioBackend backend;
 
 private:
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "tg-media-volume-test";
+    // Per process: CTest runs the tests of this file side by side.
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("tg-media-volume-test-" + std::to_string(getpid()));
     std::filesystem::path previous_;
 };
 
