@@ -19,6 +19,8 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/audio/AudioDevice.h"
+#include "shell/audio/Screen.h"
 #include "shell/localization/LocalizationSetup.h"
 #include "shell/services/UniversalFirebaseApp.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
@@ -56,6 +58,8 @@ struct Teardown {
         Engine::Get().Reset();
         Engine::Get().SetBackend(nullptr);
         UiSystem::Get().Reset();
+        AudioDevice::SetBackend(nullptr);
+        Screen::Get().Reset();
     }
 };
 
@@ -150,6 +154,11 @@ int Application::Run() {
     Engine& engine = Engine::Get();
     engine.SetBackend(&backend);
     engine.SetScreenSize(renderer->OutputSize());
+    AudioDevice::SetBackend(audio.get());
+    Screen::Get().SetWindowResizer([&](int width, int height) {
+        renderer->Resize(width, height);
+        engine.SetScreenSize(renderer->OutputSize());
+    });
 
     SceneManager& scenes = SceneManager::Get();
     SceneRegistry::RegisterAll(scenes, EnvironmentFlag("TANGOCHO_TEST_SCENES"));

@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/audio/ScreenOrientationManager.h"
 
 namespace tg {
 namespace {
@@ -44,6 +46,10 @@ Text& Label(SceneObject& parent, const char* name, const char* text, float size,
 } // namespace
 
 void EntryScene::Build(Scene& scene) {
+    // Both keep themselves across scenes and leave when a copy already lives.
+    SceneObject::CreateRoot(scene, "AudioManager").AddComponent<AudioManager>();
+    SceneObject::CreateRoot(scene, "ScreenOrientationManager").AddComponent<ScreenOrientationManager>();
+
     SceneObject& canvas = SceneObject::CreateRoot(scene, "Canvas");
     canvas.AddComponent<Canvas>();
 
