@@ -4,9 +4,11 @@
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/DataFolder.h"
+#include "tests/data/TempDataFolder.h"
 #include "tests/platform/core/LogCapture.h"
 #include "tests/platform/core/ScriptedRandom.h"
 
+#include <optional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,11 +38,8 @@ constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
 class ProfileEconomyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tangocho-economy-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-        previousFolder = DataFolder::Path();
-        DataFolder::SetPath(folder);
+        data.emplace("tangocho-economy");
+        folder = data->Path();
         SaveManager::SetKeys("economy-test-key-0123456789abcde", "");
         Clock::Set(clock);
         Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
@@ -51,8 +50,7 @@ protected:
         RemoteValues::Install({});
         Random::SetShared(nullptr);
         Clock::Set(nullptr);
-        DataFolder::SetPath(previousFolder);
-        fs::remove_all(folder);
+        data.reset();
     }
 
     // A ready remote configuration holding these texts.
@@ -71,8 +69,8 @@ protected:
     }
     std::int64_t Now() const { return clock->LocalTicks(); }
 
+    std::optional<test::TempDataFolder> data;
     fs::path folder;
-    fs::path previousFolder;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(ticks::FromDate(2026, 1, 1, 9), ticks::PerHour);
     std::unique_ptr<Profile> profile;
 };

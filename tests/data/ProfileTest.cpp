@@ -4,8 +4,10 @@
 #include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/services/LocalizationTable.h"
+#include "tests/data/TempDataFolder.h"
 #include "tests/platform/core/LogCapture.h"
 
+#include <optional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,11 +57,8 @@ std::vector<std::string> Keys(const Json::Value& object) {
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tangocho-profile-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-        previousFolder = DataFolder::Path();
-        DataFolder::SetPath(folder);
+        data.emplace("tangocho-profile");
+        folder = data->Path();
         previousDebug = Build::IsDebug();
         Build::SetDebug(false);
         SaveManager::SetKeys(testKey, "");
@@ -72,8 +71,7 @@ protected:
         Profile::importAchievements = nullptr;
         Clock::Set(nullptr);
         Build::SetDebug(previousDebug);
-        DataFolder::SetPath(previousFolder);
-        fs::remove_all(folder);
+        data.reset();
     }
 
     fs::path file() const { return folder / "profile.crypt"; }
@@ -82,8 +80,8 @@ protected:
         std::ofstream(file(), std::ios::binary) << SaveManager::EncryptString(json);
     }
 
+    std::optional<test::TempDataFolder> data;
     fs::path folder;
-    fs::path previousFolder;
     bool previousDebug = false;
     std::shared_ptr<FakeClock> clock;
 };

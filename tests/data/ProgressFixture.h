@@ -6,6 +6,7 @@
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/DataFolder.h"
+#include "tests/data/TempDataFolder.h"
 #include "tests/platform/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,8 @@ protected:
     using Skill = Profile::SkillType;
 
     void SetUp() override {
-        char pattern[] = "/tmp/tangocho-progress-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-        previousFolder = DataFolder::Path();
-        DataFolder::SetPath(folder);
+        data.emplace("tangocho-progress");
+        folder = data->Path();
         SaveManager::SetKeys("progress-test-key-0123456789abcd", "");
         Clock::Set(clock);
         Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
@@ -49,8 +47,7 @@ protected:
         RemoteValues::Install({});
         Random::SetShared(nullptr);
         Clock::Set(nullptr);
-        DataFolder::SetPath(previousFolder);
-        std::filesystem::remove_all(folder);
+        data.reset();
     }
 
     static DictionaryLesson Lesson(int id, int level, int words) {
@@ -82,8 +79,8 @@ protected:
     }
     std::int64_t Now() const { return clock->UnixSeconds(); }
 
+    std::optional<test::TempDataFolder> data;
     std::filesystem::path folder;
-    std::filesystem::path previousFolder;
     std::vector<DictionaryLesson> previousCourse;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(ticks::FromDate(2026, 1, 1, 9), 2 * ticks::PerHour);
     std::unique_ptr<Profile> profile;

@@ -4,7 +4,9 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Base64.h"
+#include "tests/data/TempDataFolder.h"
 
+#include <optional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -102,11 +104,8 @@ std::string RunCommand(const std::string& command) {
 class SaveManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tangocho-save-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-        previousFolder = DataFolder::Path();
-        DataFolder::SetPath(folder);
+        data.emplace("tangocho-save");
+        folder = data->Path();
         previousDebug = Build::IsDebug();
         Build::SetDebug(false);
         SaveManager::SetKeys(testKey, "");
@@ -119,8 +118,7 @@ protected:
     void TearDown() override {
         Log::SetSink(previousSink);
         Build::SetDebug(previousDebug);
-        DataFolder::SetPath(previousFolder);
-        fs::remove_all(folder);
+        data.reset();
     }
 
     const TestSaveFile& handler() const { return TestSaveFile::instance(); }
@@ -144,8 +142,8 @@ protected:
         SaveManager::Save(handler(), &owner);
     }
 
+    std::optional<test::TempDataFolder> data;
     fs::path folder;
-    fs::path previousFolder;
     bool previousDebug = false;
     Log::Sink previousSink;
     std::vector<std::string> lines;
