@@ -7,17 +7,6 @@
 namespace tg {
 namespace {
 
-std::string SkillName(ProfileEnums::SkillType skill) {
-    using Skill = ProfileEnums::SkillType;
-    switch (skill) {
-    case Skill::Learn: return "Learn";
-    case Skill::Listen: return "Listen";
-    case Skill::Write: return "Write";
-    case Skill::None: return "None";
-    }
-    return Format::Text(static_cast<int>(skill));
-}
-
 // The stored text of a skill, or null for a skill whose texts are not kept.
 template <class P>
 auto* StoredText(P& profile, ProfileEnums::SkillType skill, bool stars) {
@@ -30,7 +19,7 @@ auto* StoredText(P& profile, ProfileEnums::SkillType skill, bool stars) {
 
 void NotKept(const char* method, ProfileEnums::SkillType skill, const char* what) {
     Log::Error(Format::Str("Profile:{0}({1}) The {2} of this skill type is not implemented yet.", method,
-                           SkillName(skill), what));
+                           ProfileEnums::SkillName(skill), what));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/core/Json.h"
 
+#include <string>
+
 namespace tg {
 
 // The enumerations of the learner model. Profile derives from this struct, so
@@ -10,6 +12,8 @@ namespace tg {
 struct ProfileEnums {
     // The key of every per-skill list; records default to None.
     enum class SkillType { Learn = 0, Listen = 1, Write = 2, None = 3 };
+    // "Learn", "Listen", "Write", "None", or the number of any other value (log lines).
+    static std::string SkillName(SkillType skill);
     enum class LessonType { Lesson = 0, Exam = 1, Favorite = 2, Difficult = 3, Old = 4, Random = 5, Mistakes = 6 };
     enum class GenderType { Male = 0, Female = 1 };
     // Voice of the word recordings.

@@ -1,6 +1,5 @@
 #include "shell/widgets/SkillTypeColorChanger.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 
@@ -8,26 +7,13 @@
 #include <string>
 
 namespace tg {
-namespace {
-
-std::string SkillName(ProfileEnums::SkillType skill) {
-    using Skill = ProfileEnums::SkillType;
-    switch (skill) {
-    case Skill::Learn: return "Learn";
-    case Skill::Listen: return "Listen";
-    case Skill::Write: return "Write";
-    case Skill::None: return "None";
-    }
-    return Format::Text(static_cast<int>(skill));
-}
-
-} // namespace
 
 void SkillTypeColorChanger::UpdateColor(ProfileEnums::SkillType skill) {
     const auto entry = std::find_if(skillTypeColorList.begin(), skillTypeColorList.end(),
                                     [skill](const SkillTypeColor& c) { return c.skill == skill; });
     if (entry == skillTypeColorList.end()) {
-        Log::Error("SkillTypeColorChanger:UpdateColor() Missing toggle for skill type '" + SkillName(skill) + "'");
+        Log::Error("SkillTypeColorChanger:UpdateColor() Missing toggle for skill type '" +
+                   ProfileEnums::SkillName(skill) + "'");
         return;
     }
     for (const Ref<Image>& image : defaultColorImageList)
