@@ -2,6 +2,7 @@
 
 #include "app/ExitError.h"
 #include "app/TextFile.h"
+#include "platform/core/Format.h"
 
 #include <cctype>
 #include <charconv>
@@ -11,20 +12,12 @@
 namespace tg {
 namespace {
 
-constexpr std::string_view Spaces = " \t\r";
-
-std::string_view Trim(std::string_view s) {
-    const auto begin = s.find_first_not_of(Spaces);
-    if (begin == std::string_view::npos) return {};
-    return s.substr(begin, s.find_last_not_of(Spaces) - begin + 1);
-}
-
 // Splits off the first word; the rest keeps its inner spacing.
 std::string_view NextWord(std::string_view& rest) {
-    rest = Trim(rest);
-    const auto end = rest.find_first_of(Spaces);
+    rest = Format::Trim(rest);
+    const auto end = rest.find_first_of(" \t\r");
     const std::string_view word = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view{} : Trim(rest.substr(end));
+    rest = end == std::string_view::npos ? std::string_view{} : Format::Trim(rest.substr(end));
     return word;
 }
 
@@ -136,7 +129,7 @@ std::vector<ScriptStep> Script::Parse(std::string_view text, const std::string& 
         const std::string_view raw = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++line;
-        const std::string_view content = Trim(raw);
+        const std::string_view content = Format::Trim(raw);
         if (content.empty() || content.front() == '#') continue;
         steps.push_back(ParseLine(content, line, source));
     }

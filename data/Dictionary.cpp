@@ -101,6 +101,17 @@ std::string Dictionary::LanguageToCode(LanguageType language) {
     return LanguageCodes[value - 1];
 }
 
+std::string Dictionary::LanguageName(LanguageType language) {
+    static constexpr const char* names[] = {
+        "English", "Russian", "Ukrainian", "Belarusian", "Spanish", "French", "German", "Turkish",
+        "Arabic", "Thai", "Chinese", "Polish", "Dutch", "Czech", "Italian", "Portuguese",
+        "Brazilian", "Greek", "Hungarian", "Mexican", "Romanian", "Korean", "Japanese", "Vietnamese",
+        "Uzbek", "Farsi", "Indonesian", "Tagalog", "Hindi", "Kazakh",
+    };
+    const auto value = static_cast<std::size_t>(language);
+    return value < std::size(names) ? names[value] : std::to_string(static_cast<int>(language));
+}
+
 void Dictionary::SetLanguage(std::string_view majorVersion, LanguageType courseLangugae, LanguageType nativeLanguage,
                              std::string_view jsonText) {
     course = courseLangugae;

@@ -46,6 +46,8 @@ public:
     // The application's own code, which names assets and the interface language
     // ("cn", "cz", "br", "mx", ...); "en" for English and values outside the table.
     static std::string LanguageToCode(LanguageType language);
+    // The enumerator's name ("English", "Japanese"), or the number out of range.
+    static std::string LanguageName(LanguageType language);
 
     // Loads and pairs the three lists of one major version. jsonText is a newer
     // native dictionary, or "" for the built-in one; text that is not a

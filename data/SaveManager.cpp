@@ -37,17 +37,6 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-std::string LanguageName(Dictionary::LanguageType language) {
-    static constexpr const char* names[] = {
-        "English", "Russian", "Ukrainian", "Belarusian", "Spanish", "French", "German", "Turkish",
-        "Arabic", "Thai", "Chinese", "Polish", "Dutch", "Czech", "Italian", "Portuguese",
-        "Brazilian", "Greek", "Hungarian", "Mexican", "Romanian", "Korean", "Japanese", "Vietnamese",
-        "Uzbek", "Farsi", "Indonesian", "Tagalog", "Hindi", "Kazakh",
-    };
-    const auto value = static_cast<std::size_t>(language);
-    return value < std::size(names) ? names[value] : std::to_string(static_cast<int>(language));
-}
-
 bool IsPrintableAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
@@ -115,7 +104,7 @@ void SaveManager::SetCourseLanguage(Dictionary::LanguageType course) {
     default: break;
     }
     if (!code) {
-        Log::Error("SaveManager:SetCourseLanguage(" + LanguageName(course) + ") invalid course language!");
+        Log::Error("SaveManager:SetCourseLanguage(" + Dictionary::LanguageName(course) + ") invalid course language!");
         return;
     }
     state().courseCode = code;

@@ -228,6 +228,13 @@ std::string_view WithoutPlus(std::string_view text) {
 }
 } // namespace
 
+std::string_view Format::Trim(std::string_view text) {
+    constexpr std::string_view space = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
 bool Format::ParseDouble(std::string_view text, double& out) {
     text = WithoutPlus(text);
     double value = 0;

@@ -64,6 +64,8 @@ public:
 
     // The whole text must be the number (an optional leading '+'); no spaces,
     // no grouping. A double must be finite. out is left alone on failure.
+    // The text without the white space around it.
+    static std::string_view Trim(std::string_view text);
     static bool ParseDouble(std::string_view text, double& out);
     static bool ParseInt64(std::string_view text, std::int64_t& out);
 

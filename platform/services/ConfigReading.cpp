@@ -1,5 +1,7 @@
 #include "platform/services/ConfigReading.h"
 
+#include "platform/core/Format.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,14 +11,6 @@
 
 namespace tg {
 namespace {
-constexpr std::string_view Space = " \t\n\v\f\r";
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(Space);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(Space) - first + 1);
-}
-
 // from_chars leaves an out-of-range result alone; whether the number was too
 // large or too small follows from the decimal exponent of its leading digit.
 bool TooLarge(std::string_view number) {
@@ -41,14 +35,14 @@ bool TooLarge(std::string_view number) {
 } // namespace
 
 bool ConfigReading::Boolean(std::string_view value) {
-    const std::string_view text = Trim(value);
+    const std::string_view text = Format::Trim(value);
     return text.size() == 4 && std::equal(text.begin(), text.end(), "true", [](char a, char b) {
                return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
            });
 }
 
 double ConfigReading::Double(std::string_view value) {
-    std::string_view text = Trim(value);
+    std::string_view text = Format::Trim(value);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
