@@ -161,8 +161,8 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
         const Vertex& v = vertices[i];
         scratch_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
-    const bool drawn = softwareQuads_ && texture
-                           ? softwareQuads_->Draw(*texture, scratch_, indices)
+    const bool drawn = softwareQuads_
+                           ? softwareQuads_->Draw(texture, scratch_, indices)
                            : SDL_RenderGeometry(device_->renderer, texture ? texture->Native() : nullptr, scratch_.data(),
                                                 int(scratch_.size()), indices.empty() ? nullptr : indices.data(),
                                                 int(indices.size())) == 0;

@@ -29,26 +29,39 @@ void AppendBytes(std::string& key, const void* data, std::size_t size) {
 
 } // namespace
 
-SoftwareQuads::SoftwareQuads(SDL_Renderer* renderer) : renderer_(renderer), copies_(kMaxCopies, kMaxCopyPixels) {}
+SoftwareQuads::SoftwareQuads(SDL_Renderer* renderer) : renderer_(renderer), copies_(kMaxCopies, kMaxCopyPixels) {
+    SDL_Texture* white = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 texel = 0xffffffff;
+    if (white && SDL_UpdateTexture(white, nullptr, &texel, sizeof texel) == 0) {
+        SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+        white_ = std::make_unique<Texture>(white, 1, 1);
+    } else if (white) {
+        SDL_DestroyTexture(white);
+    }
+}
 
-bool SoftwareQuads::Draw(const Texture& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+// The copies and the texel go before the renderer that made them.
+SoftwareQuads::~SoftwareQuads() = default;
+
+bool SoftwareQuads::Draw(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
     const int n = int(vertices.size());
     const int count = indices.empty() ? n : int(indices.size());
     if (count % 3 != 0 || std::any_of(indices.begin(), indices.end(), [n](int i) { return i < 0 || i >= n; })) {
         SDL_SetError("bad triangle list");
         return false;
     }
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture.Native(), nullptr, nullptr, &width, &height);
+    SDL_Texture* native = texture ? texture->Native() : nullptr;
+    int width = 1, height = 1;
+    if (native) SDL_QueryTexture(native, nullptr, nullptr, &width, &height);
     bool drawn = true;
     pending_.clear();
     for (int t = 0; t < count;) {
         int corners[6] = {};
         for (int k = 0; k < 6 && t + k < count; ++k) corners[k] = indices.empty() ? t + k : indices[t + k];
         Quad quad;
-        if (t + 6 <= count && FindQuad(vertices, corners, width, height, quad)) {
-            drawn = Flush(texture.Native(), vertices) && drawn;
-            drawn = DrawQuad(texture, quad) && drawn;
+        if (t + 6 <= count && FindQuad(vertices, corners, width, height, quad) && (texture || white_)) {
+            drawn = Flush(native, vertices) && drawn;
+            drawn = (texture ? DrawQuad(*texture, quad) : FillQuad(quad)) && drawn;
             t += 6;
         } else {
             // SDL takes two triangles in a row that share an edge of an upright
@@ -58,12 +71,12 @@ bool SoftwareQuads::Draw(const Texture& texture, std::span<const SDL_Vertex> ver
                                                 : int(std::count_if(corners, corners + 3, [&](int c) {
                                                       return std::find(pending_.end() - 3, pending_.end(), c) != pending_.end();
                                                   }));
-            if (shared == 2) drawn = Flush(texture.Native(), vertices) && drawn;
+            if (shared == 2) drawn = Flush(native, vertices) && drawn;
             pending_.insert(pending_.end(), corners, corners + 3);
             t += 3;
         }
     }
-    return Flush(texture.Native(), vertices) && drawn;
+    return Flush(native, vertices) && drawn;
 }
 
 // Two triangles that tile an upright rectangle in one colour, with texture
@@ -120,13 +133,24 @@ bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* co
 }
 
 bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
-    if (quad.destination.w <= 0 || quad.destination.h <= 0) return true;
+    if (quad.destination.w <= 0 || quad.destination.h <= 0 || quad.color.a == 0) return true;
     if (SameColor(quad.color, {255, 255, 255, 255}) && quad.flip == SDL_FLIP_NONE &&
         quad.source.w == quad.destination.w && quad.source.h == quad.destination.h) {
         return SDL_RenderCopy(renderer_, texture.Native(), &quad.source, &quad.destination) == 0;
     }
     SDL_Texture* copy = Prepared(texture, quad);
     return copy && SDL_RenderCopy(renderer_, copy, nullptr, &quad.destination) == 0;
+}
+
+bool SoftwareQuads::FillQuad(const Quad& quad) {
+    if (quad.color.a != 255) return DrawQuad(*white_, {quad.destination, {0, 0, 1, 1}, SDL_FLIP_NONE, quad.color});
+    if (quad.destination.w <= 0 || quad.destination.h <= 0) return true;
+    // Opaque: nothing shows through, so the pixels are only replaced.
+    SDL_SetRenderDrawColor(renderer_, quad.color.r, quad.color.g, quad.color.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const bool filled = SDL_RenderFillRect(renderer_, &quad.destination) == 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return filled;
 }
 
 // Made through the renderer itself: the source's pixels are not readable.

@@ -21,12 +21,15 @@ class Texture;
 // copy already tinted and stretched to its drawn size, made once and kept in
 // an LRU cache, so that SDL only blends copies pixel for pixel. Other
 // triangles (rotated, per-vertex colours) go to SDL as they are.
+// Untextured quads take the same road from a white texel, several times
+// faster than SDL's own triangle fill, and opaque ones are plain fills.
 class SoftwareQuads {
 public:
     explicit SoftwareQuads(SDL_Renderer* renderer);
+    ~SoftwareQuads();
 
-    // False when SDL refused to draw something.
-    bool Draw(const Texture& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    // Null texture: untextured. False when SDL refused to draw something.
+    bool Draw(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
 private:
     struct Destroy {
@@ -43,10 +46,12 @@ private:
     bool FindQuad(std::span<const SDL_Vertex> vertices, const int* corners, int textureWidth, int textureHeight,
                   Quad& quad) const;
     bool DrawQuad(const Texture& texture, const Quad& quad);
+    bool FillQuad(const Quad& quad);
     SDL_Texture* Prepared(const Texture& texture, const Quad& quad);
     bool Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
 
     SDL_Renderer* renderer_;
+    std::unique_ptr<Texture> white_; // one white texel, for untextured quads
     LruCache<Copy> copies_;
     std::string key_;          // reused for look-ups
     std::vector<int> pending_; // triangles for SDL, in order

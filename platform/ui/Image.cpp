@@ -66,7 +66,38 @@ Rect Image::AspectRect(const Rect& rect) const {
     return r;
 }
 
-void Image::DrawSimple(Mesh& mesh, const Rect& rect) const { mesh.Quad(AspectRect(rect), {0, 0}, {1, 1}); }
+void Image::DrawSimple(Mesh& mesh, const Rect& rect) const {
+    const Rect r = AspectRect(rect);
+    const Rect hole = CutOutRect().Intersect(r);
+    if (hole.Empty()) {
+        mesh.Quad(r, {0, 0}, {1, 1});
+        return;
+    }
+    // Up to four bands around the hole: below, above, left and right of it.
+    const auto fx = [&](float x) { return (x - r.x) / r.width; };
+    const auto fy = [&](float y) { return (y - r.y) / r.height; };
+    const auto band = [&](float x0, float y0, float x1, float y1) {
+        if (x1 > x0 && y1 > y0) mesh.Quad(r, {fx(x0), fy(y0)}, {fx(x1), fy(y1)});
+    };
+    band(r.x, r.y, r.Right(), hole.y);
+    band(r.x, hole.Top(), r.Right(), r.Top());
+    band(r.x, hole.y, hole.x, hole.Top());
+    band(hole.Right(), hole.y, r.Right(), hole.Top());
+}
+
+Rect Image::CutOutRect() const {
+    if (!cutOut || !cutOut->ActiveInHierarchy()) return {};
+    Vector2 corners[4];
+    cutOut->Transform().WorldCorners(corners);
+    const Affine2D toLocal = Transform().LocalToWorld().Inverse();
+    Vector2 low = toLocal.Apply(corners[0]), high = low;
+    for (const Vector2& corner : corners) {
+        const Vector2 p = toLocal.Apply(corner);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 void Image::DrawSliced(Mesh& mesh, const Rect& r) const {
     const SpriteBorder& b = sprite.border;

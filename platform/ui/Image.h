@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/Sprite.h"
@@ -25,6 +27,9 @@ public:
     float fillAmount = 1;
     // Simple and filled images keep the sprite's aspect ratio inside the rect.
     bool preserveAspect = false;
+    // A simple image leaves the rect of this object, while it is active,
+    // undrawn: the hole of a dimming overlay.
+    Ref<SceneObject> cutOut;
 
     void Draw(DrawList& list, float alpha) override;
     // Preferred: the sprite's size; a sliced one its borders.
@@ -33,6 +38,8 @@ public:
 private:
     struct Mesh;
     void DrawSimple(Mesh& mesh, const Rect& rect) const;
+    // The cut-out's bounds in this image's rect space, or an empty rect.
+    Rect CutOutRect() const;
     void DrawSliced(Mesh& mesh, const Rect& rect) const;
     void DrawFilled(Mesh& mesh, const Rect& rect) const;
     Rect AspectRect(const Rect& rect) const;

@@ -172,3 +172,17 @@ TEST_F(ImageTest, ShapesAreAntiAliasedCachedAndSliced) {
     UiSystem::Get().SetRenderer(nullptr);
     EXPECT_FALSE(UiSystem::Get().Shapes().Circle()) << "no renderer, no shape";
 }
+
+TEST_F(ImageTest, ACutOutLeavesItsRectUndrawnWhileActive) {
+    Image& image = MakeImage();
+    SceneObject& hole = Child(image.Owner(), "Hole", {40, 20});
+    hole.Transform().anchoredPosition = {90, 0}; // sticks out of the image's right edge
+    image.cutOut = &hole;
+    Frames();
+    EXPECT_NEAR(renderer.Area(), 200 * 100 - 30 * 20, 0.5); // only its part inside the image
+    EXPECT_EQ(renderer.Bounds(), (Rect{440, 910, 200, 100}));
+
+    hole.SetActive(false);
+    Frames();
+    EXPECT_NEAR(renderer.Area(), 200 * 100, 0.5);
+}
