@@ -3,9 +3,16 @@
 #include "tests/platform/services/ServicesFixture.h"
 
 #include "platform/assets/Resources.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Json.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace tg::test {
 
@@ -39,6 +46,27 @@ protected:
         for (int i = 0; i < n; ++i) Frame();
     }
     Scene& scene() { return SceneManager::Get().ActiveScene(); }
+    // A press and, a frame later, a release at the scene point.
+    void Tap(Vector2 point) {
+        Input::PointerDown(0, point);
+        Frame();
+        Input::PointerUp(0, point);
+        Frame();
+    }
+    // Analytics events reported so far, as "name Param=value ...".
+    static std::vector<std::string> Events() {
+        std::vector<std::string> events;
+        std::ifstream in(DataFolder::Path() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const Json::Value record = Json::Value::parse(line);
+            if (record["kind"] != "event") continue;
+            std::string event = record["name"].get<std::string>();
+            for (const auto& [name, value] : record["parameters"].items())
+                event += " " + name + "=" + value.get<std::string>();
+            events.push_back(event);
+        }
+        return events;
+    }
 
 private:
     DrainingBackend backend_;

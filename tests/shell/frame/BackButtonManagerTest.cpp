@@ -12,7 +12,7 @@ namespace tg::test {
 namespace {
 
 using ::testing::ElementsAre;
-using Tap = BackButtonManager::TapType;
+using TapType = BackButtonManager::TapType;
 
 class BackButtonManagerTest : public FrameFixture {
 protected:
@@ -22,15 +22,15 @@ protected:
         Frame();
         Input::KeyUp(Key::Escape);
     }
-    void Register(const std::string& name, Tap type, int counter = INT_MAX) {
+    void Register(const std::string& name, TapType type, int counter = INT_MAX) {
         BackButtonManager::instance().Add({name, [this, name] { ran.push_back(name); }, type, counter});
     }
     std::vector<std::string> ran;
 };
 
 TEST_F(BackButtonManagerTest, APressWithin500MillisecondsOfThePreviousIsDouble) {
-    Register("single", Tap::Single);
-    Register("double", Tap::Double);
+    Register("single", TapType::Single);
+    Register("double", TapType::Double);
     Press(); // the first press is always single
     Press(499);
     Press(499); // a third quick press is double again
@@ -39,18 +39,18 @@ TEST_F(BackButtonManagerTest, APressWithin500MillisecondsOfThePreviousIsDouble) 
 }
 
 TEST_F(BackButtonManagerTest, EveryMatchingEntryRunsNewestFirstAndCountsDown) {
-    Register("HintPopup", Tap::Single);
-    Register("back", Tap::Single, 1);
-    Register("other", Tap::Double);
+    Register("HintPopup", TapType::Single);
+    Register("back", TapType::Single, 1);
+    Register("other", TapType::Double);
     Press();
     Press(1000);
     EXPECT_THAT(ran, ElementsAre("back", "HintPopup", "HintPopup"));
 }
 
 TEST_F(BackButtonManagerTest, AddReplacesInPlaceAndRemoveOfAnAbsentNameDoesNothing) {
-    Register("a", Tap::Single);
-    Register("b", Tap::Single);
-    BackButtonManager::instance().Add({"a", [this] { ran.push_back("a2"); }, Tap::Single, INT_MAX});
+    Register("a", TapType::Single);
+    Register("b", TapType::Single);
+    BackButtonManager::instance().Add({"a", [this] { ran.push_back("a2"); }, TapType::Single, INT_MAX});
     BackButtonManager::instance().Remove("A"); // names compare case-sensitively
     BackButtonManager::instance().Remove("missing");
     Press();
@@ -60,15 +60,15 @@ TEST_F(BackButtonManagerTest, AddReplacesInPlaceAndRemoveOfAnAbsentNameDoesNothi
 TEST_F(BackButtonManagerTest, ActionsThatEditTheListDuringThePressAreSafe) {
     // The newest removes an older one and appends another; the walk skips the
     // removed entry and leaves the new one for the next press.
-    Register("old", Tap::Single);
-    Register("victim", Tap::Single);
+    Register("old", TapType::Single);
+    Register("victim", TapType::Single);
     BackButtonManager::instance().Add({"editor",
                                        [this] {
                                            ran.push_back("editor");
                                            BackButtonManager::instance().Remove("victim");
-                                           Register("late", Tap::Single, 1);
+                                           Register("late", TapType::Single, 1);
                                        },
-                                       Tap::Single, 1});
+                                       TapType::Single, 1});
     Press();
     EXPECT_THAT(ran, ElementsAre("editor", "old"));
     ran.clear();
@@ -80,9 +80,9 @@ TEST_F(BackButtonManagerTest, AnActionThatReplacesItselfKeepsItsReplacement) {
     BackButtonManager::instance().Add({"back",
                                        [this] {
                                            ran.push_back("first");
-                                           Register("back", Tap::Single, 1);
+                                           Register("back", TapType::Single, 1);
                                        },
-                                       Tap::Single, 1});
+                                       TapType::Single, 1});
     Press();
     Press();
     Press();
@@ -91,7 +91,7 @@ TEST_F(BackButtonManagerTest, AnActionThatReplacesItselfKeepsItsReplacement) {
 
 TEST_F(BackButtonManagerTest, TheManagerBelongsToTheSceneAndARemadeOneStartsEmpty) {
     SceneManager::Get().Register("Next", [](Scene&) {});
-    Register("a", Tap::Single);
+    Register("a", TapType::Single);
     EXPECT_EQ(&BackButtonManager::instance().Owner().GetScene(), &scene());
     SceneManager::Get().LoadScene("Next");
     Frame();

@@ -1,0 +1,51 @@
+#include "shell/tutorial/Tutorial.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "shell/services/Parameter.h"
+#include "shell/services/UniversalFirebaseAnalytics.h"
+#include "shell/services/UniversalFirebaseApp.h"
+#include "shell/tutorial/TutorialStep.h"
+
+namespace tg {
+
+void Tutorial::Start() {
+    // The steps are children of the tutorial and die with it, so `this` outlives their events.
+    for (const auto& child : Owner().Children()) {
+        TutorialStep* step = child->GetComponent<TutorialStep>();
+        if (!step) continue;
+        step->OnClose.Add([this] { CloseTutorial(); });
+        step->OnFinish.Add([this] { FinishTutorial(); });
+        step->OnShow.Add([this](TutorialStep& shown) { ShowStep(shown); });
+        step->OnHide.Add([this](TutorialStep& hidden) { HideStep(hidden); });
+        child->SetActive(false);
+    }
+}
+
+void Tutorial::Show() {
+    if (!firstStep) {
+        Log::Error("Please set 'First Step' for '" + tutorialName + "' tutorial!");
+        return;
+    }
+    firstStep->Show();
+}
+
+void Tutorial::ShowStep(TutorialStep& step) {
+    Owner().SetAsLastSibling();
+    OnBeforeStep.Invoke(step);
+}
+
+void Tutorial::HideStep(TutorialStep& step) { OnAfterStep.Invoke(step); }
+
+void Tutorial::CloseTutorial() { End("close_tutorial"); }
+
+void Tutorial::FinishTutorial() { End("finish_tutorial"); }
+
+void Tutorial::End(std::string_view analyticsEvent) {
+    using namespace UniversalAnalytics;
+    if (UniversalFirebaseApp::instance().isReady())
+        UniversalFirebaseAnalytics::instance().LogEvent(analyticsEvent, {Parameter("name", tutorialName)});
+    OnTutorialClose.Invoke(tutorialName);
+}
+
+} // namespace tg

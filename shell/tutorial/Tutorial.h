@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+#include <string>
+#include <string_view>
+
+namespace tg {
+
+class TutorialStep;
+
+using TutorialCloseEvent = Event<const std::string&>;
+using TutorialBeforeStepEvent = Event<TutorialStep&>;
+using TutorialAfterStepEvent = Event<TutorialStep&>;
+
+// A named guided tour laid over a screen. Its steps are its direct children,
+// all inactive until Show; it reports the end of the tour to analytics and to
+// the screen, which marks the tutorial completed.
+class Tutorial : public Component {
+public:
+    std::string tutorialName;
+    Ref<TutorialStep> firstStep;
+    TutorialBeforeStepEvent OnBeforeStep;
+    TutorialAfterStepEvent OnAfterStep;
+    TutorialCloseEvent OnTutorialClose;
+
+    void Show();
+    // Draws the tutorial above its siblings, then raises OnBeforeStep.
+    void ShowStep(TutorialStep& step);
+    void HideStep(TutorialStep& step);
+    void CloseTutorial();
+    void FinishTutorial();
+
+    void Start() override;
+
+private:
+    void End(std::string_view analyticsEvent);
+};
+
+} // namespace tg
