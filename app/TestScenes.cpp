@@ -1,5 +1,7 @@
 #include "app/TestScenes.h"
 
+#include "app/FrameSampleScene.h"
+
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -88,6 +90,7 @@ void BuildInputSample(Scene& scene) {
 void TestScenes::Register(SceneManager& scenes) {
     scenes.Register("TextSample", BuildTextSample);
     scenes.Register("InputSample", BuildInputSample);
+    scenes.Register(FrameSampleScene::Name, FrameSampleScene::Build);
 }
 
 } // namespace tg

@@ -9,7 +9,8 @@ class SceneManager;
 //                white, and two two-colour lines (Arabic and Latin) whose ink
 //                order shows the line direction;
 //  "InputSample" a button that counts its clicks and a label that counts back
-//                key presses.
+//                key presses;
+//  "FrameSample" popups, the loader, the back key, a tour and a countdown.
 class TestScenes {
 public:
     static void Register(SceneManager& scenes);

@@ -4,17 +4,17 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/Button.h"
 #include "shell/frame/CreateSingleInstance.h"
 #include "shell/services/Parameter.h"
 #include "shell/services/UniversalFirebaseAnalytics.h"
 #include "shell/services/UniversalFirebaseApp.h"
+#include "shell/widgets/ButtonAnimated.h"
 
 namespace tg {
 
 // Base of every dialog: one live popup of class T per scene, made from a
 // template under a layer. TButton is any component with an `Event<> onClick`.
-template <typename T, typename TButton = Button>
+template <typename T, typename TButton = ButtonAnimated>
 class SingletonPopup : public Component {
 public:
     // Set only by CreateInstance; reads as absent once its scene is gone.

@@ -87,5 +87,47 @@ expect text Canvas/BackCount back: 2
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+TEST_F(ScriptRun, TheFrameSampleOpensPopupsCountsDownAndReloadsBehindTheLoader) {
+    const RunResult run = RunScript(R"(load FrameSample
+expect text Canvas/Timer/Seconds 4
+tap Canvas/Pause
+expect active Canvas/PopupLayer/GamePausedPopup true
+wait 2
+expect text Canvas/Timer/Seconds 4
+tap Canvas/PopupLayer/GamePausedPopup/Panel/Continue
+expect active Canvas/PopupLayer/GamePausedPopup false
+wait 4.5
+expect text Canvas/Status timeout
+back
+expect text Canvas/PopupLayer/HintPopup/Pill/Text "Press back again to exit"
+tap Canvas/Reload
+expect active Canvas/SceneLoader/LoadingScreen true
+wait 1
+expect scene FrameSample
+expect active Canvas/SceneLoader/LoadingScreen false
+expect text Canvas/Timer/Seconds 4
+)",
+                                    {"TANGOCHO_TEST_SCENES=1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(ScriptRun, TheFrameSampleTourPointsAtControlsThatStayUsable) {
+    const RunResult run = RunScript(R"(load FrameSample
+tap Canvas/Tour
+expect active Canvas/SampleTour/Step1 true
+expect active Canvas/SampleTour/Step1/Panel/StepIndicator false
+tap Canvas/SampleTour/Step1/Panel/Next
+expect active Canvas/SampleTour/Step1 false
+expect active Canvas/SampleTour/Step2 true
+tap Canvas/Pause
+expect active Canvas/PopupLayer/GamePausedPopup true
+tap Canvas/SampleTour/Step2/Panel/Finish
+expect active Canvas/SampleTour/Step2 false
+expect text Canvas/Status "SampleTour ended"
+)",
+                                    {"TANGOCHO_TEST_SCENES=1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 } // namespace
 } // namespace tg::e2e

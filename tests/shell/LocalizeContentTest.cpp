@@ -39,10 +39,11 @@ std::set<std::string> Parameters(const std::string& text) {
 }
 
 // Key names that the application's sources bind to labels: QuickConnect("X"),
-// and AddComponent<Localize>(target, "X", ...) in the builders.
+// and AddComponent<Localize>(target, "X", ...) or the art helpers'
+// LocalizedText(..., "X", ...) and PillButton(..., "X", ...) in the builders.
 std::set<std::string> KeysBoundInSources() {
     static const std::regex quick(R"re(QuickConnect\(\s*"([^"]+)")re");
-    static const std::regex added(R"re(AddComponent<Localize>\(([^;]*)\);)re");
+    static const std::regex added(R"re((?:AddComponent<Localize>|LocalizedText|PillButton)\(([^;]*)\);)re");
     static const std::regex keyName(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
     std::set<std::string> keys;
     for (const char* folder : {"app", "data", "shell", "lessons", "trainers", "online", "settings"}) {

@@ -36,8 +36,8 @@ protected:
                                root.SetActive(false);
                                auto& popup = root.AddComponent<TestPopup>();
                                popup.journal = &journal;
-                               popup.membraneButton = &SceneObject::Create(root, "Membrane").AddComponent<Button>();
-                               popup.closeButton = &SceneObject::Create(root, "Close").AddComponent<Button>();
+                               popup.membraneButton = &SceneObject::Create(root, "Membrane").AddComponent<ButtonAnimated>();
+                               popup.closeButton = &SceneObject::Create(root, "Close").AddComponent<ButtonAnimated>();
                                return root;
                            }};
     TestPopup& Open() {

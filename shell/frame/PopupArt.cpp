@@ -1,0 +1,121 @@
+#include "shell/frame/PopupArt.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "shell/frame/FramePalette.h"
+#include "shell/localization/Localize.h"
+#include "shell/widgets/ButtonAnimated.h"
+
+namespace tg {
+namespace {
+
+constexpr float CloseSize = 96;
+constexpr Vector2 ShadowOffset{0, -14};
+
+// A button that keeps its colours in both states of its own fields.
+ButtonAnimated& ColouredButton(SceneObject& object, Image& background, Color fill, Color text) {
+    auto& button = object.AddComponent<ButtonAnimated>();
+    button.backgroundImage = &background;
+    button.defaultImageColor = fill;
+    button.defaultTextColor = text;
+    return button;
+}
+
+} // namespace
+
+SceneObject& PopupArt::Root(SceneObject& layer, const char* name) {
+    SceneObject& root = SceneObject::Create(layer, name);
+    root.Transform().Stretch();
+    root.SetActive(false);
+    return root;
+}
+
+ButtonAnimated& PopupArt::Backdrop(SceneObject& root, const FramePalette& palette) {
+    SceneObject& object = SceneObject::Create(root, "Membrane");
+    object.Transform().Stretch();
+    Image& image = object.AddComponent<Image>();
+    image.color = palette.backdrop;
+    auto& button = object.AddComponent<ButtonAnimated>();
+    button.pulseWhenClick = false;
+    return button;
+}
+
+SceneObject& PopupArt::Card(SceneObject& root, Vector2 size, Vector2 position, const FramePalette& palette) {
+    SceneObject& shadow = SceneObject::Create(root, "Shadow");
+    shadow.Transform().anchoredPosition = position + ShadowOffset;
+    shadow.Transform().SetSize(size + Vector2{8, 8});
+    RoundedImage(shadow, palette.shadow, CardRadius + 4);
+
+    SceneObject& card = SceneObject::Create(root, "Panel");
+    card.Transform().anchoredPosition = position;
+    card.Transform().SetSize(size);
+    // The card takes the taps that would otherwise reach the backdrop.
+    RoundedImage(card, palette.card, CardRadius).raycastTarget = true;
+    return card;
+}
+
+Image& PopupArt::RoundedImage(SceneObject& object, Color color, float radius) {
+    Image& image = object.AddComponent<Image>();
+    image.sprite = UiSystem::Get().Shapes().RoundedRect(radius);
+    image.type = Image::Type::Sliced;
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& PopupArt::Label(SceneObject& parent, const char* name, const TextStyle& style, Vector2 position, Vector2 size) {
+    SceneObject& object = SceneObject::Create(parent, name);
+    object.Transform().anchoredPosition = position;
+    object.Transform().SetSize(size);
+    Text& label = object.AddComponent<Text>();
+    label.fontSize = style.size;
+    label.color = style.color;
+    label.bold = style.bold;
+    label.alignment = style.alignment;
+    label.raycastTarget = false;
+    return label;
+}
+
+Text& PopupArt::LocalizedText(SceneObject& parent, const char* name, std::string_view key, const TextStyle& style,
+                              Vector2 position, Vector2 size) {
+    Text& label = Label(parent, name, style, position, size);
+    label.Owner().AddComponent<Localize>(Localize::TargetFieldInfo::Of<Text, &Text::text>("text"), key);
+    return label;
+}
+
+ButtonAnimated& PopupArt::PillButton(SceneObject& parent, const char* name, std::string_view key, Vector2 position,
+                                     float width, Color fill, Color text) {
+    SceneObject& object = SceneObject::Create(parent, name);
+    object.Transform().anchoredPosition = position;
+    object.Transform().SetSize({width, ButtonHeight});
+    Image& background = RoundedImage(object, fill, ButtonHeight / 2);
+    background.raycastTarget = true;
+    ButtonAnimated& button = ColouredButton(object, background, fill, text);
+    const TextStyle style{.size = 52, .color = text, .bold = true};
+    const Vector2 labelSize{width - 48, ButtonHeight};
+    Text& label = key.empty() ? Label(object, "Label", style, {0, 0}, labelSize)
+                              : LocalizedText(object, "Label", key, style, {0, 0}, labelSize);
+    label.wrap = false;
+    button.labelText = &label;
+    return button;
+}
+
+ButtonAnimated& PopupArt::CloseButton(SceneObject& card, const FramePalette& palette) {
+    SceneObject& object = SceneObject::Create(card, "Close");
+    object.Transform().SetAnchors({1, 1}, {1, 1});
+    object.Transform().anchoredPosition = {-CloseSize * 0.75f, -CloseSize * 0.75f};
+    object.Transform().SetSize({CloseSize, CloseSize});
+    Image& background = object.AddComponent<Image>();
+    background.sprite = UiSystem::Get().Shapes().Circle();
+    background.color = palette.quiet;
+    ButtonAnimated& button = ColouredButton(object, background, palette.quiet, palette.ink);
+    Text& cross = Label(object, "Cross", {.size = 64, .color = palette.ink}, {0, 4}, {CloseSize, CloseSize});
+    cross.text = "\u00d7";
+    cross.wrap = false;
+    button.labelText = &cross;
+    return button;
+}
+
+} // namespace tg

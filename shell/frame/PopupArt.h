@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/ui/Alignment.h"
+
+#include <string_view>
+
+namespace tg {
+
+class ButtonAnimated;
+class Image;
+class SceneObject;
+class Text;
+struct FramePalette;
+
+// The look shared by the shell's dialogs and screens: a dimmed backdrop,
+// rounded cards with a soft shadow, clear type and pill-shaped buttons.
+class PopupArt {
+public:
+    static constexpr float CardRadius = 48;
+    static constexpr float ButtonHeight = 132;
+
+    struct TextStyle {
+        float size = 48;
+        Color color = Color::Black();
+        bool bold = false;
+        Alignment alignment = Alignment::MiddleCenter;
+    };
+
+    // A full-screen root under the layer, inactive as stored dialogs are.
+    static SceneObject& Root(SceneObject& layer, const char* name);
+    // The dimmed screen behind a dialog; the popup's membrane button.
+    static ButtonAnimated& Backdrop(SceneObject& root, const FramePalette& palette);
+    // A centred card with its shadow; the card is returned.
+    static SceneObject& Card(SceneObject& root, Vector2 size, Vector2 position, const FramePalette& palette);
+    static Image& RoundedImage(SceneObject& object, Color color, float radius);
+    // A wrapped label that takes no taps.
+    static Text& Label(SceneObject& parent, const char* name, const TextStyle& style, Vector2 position, Vector2 size);
+    // A label that shows the translation of `key`.
+    static Text& LocalizedText(SceneObject& parent, const char* name, std::string_view key, const TextStyle& style,
+                               Vector2 position, Vector2 size);
+    // A rounded button that shows the translation of `key`; with no key its
+    // label's text is the caller's.
+    static ButtonAnimated& PillButton(SceneObject& parent, const char* name, std::string_view key, Vector2 position,
+                                      float width, Color fill, Color text);
+    // A round cross in the card's upper right corner.
+    static ButtonAnimated& CloseButton(SceneObject& card, const FramePalette& palette);
+};
+
+} // namespace tg
