@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -24,6 +25,13 @@ public:
     SDL_Texture* Native() const { return native_; }
     // Unique in the process and never reused, unlike the native pointer.
     std::uint64_t Id() const { return id_; }
+    // The device's copy cannot be read back; a texture that must be read
+    // (for hit tests by transparency) keeps its RGBA pixels, rows from the top.
+    void KeepPixels(std::vector<std::uint8_t> rgba) { pixels_ = std::move(rgba); }
+    // Null when the texture is not readable.
+    const std::vector<std::uint8_t>* Pixels() const {
+        return pixels_.size() == static_cast<std::size_t>(width_) * height_ * 4 && width_ > 0 ? &pixels_ : nullptr;
+    }
 
 private:
     static std::uint64_t NextId();
@@ -32,6 +40,7 @@ private:
     int width_, height_;
     std::uint64_t id_;
     std::shared_ptr<void> owner_; // released after the texture is destroyed
+    std::vector<std::uint8_t> pixels_;
 };
 
 } // namespace tg

@@ -46,6 +46,7 @@ Sprite ShapeSprites::Make(Key key, int sizePx, float cornerPx, float thicknessPx
     Sprite sprite;
     sprite.texture = renderer_->CreateTexture(sizePx, sizePx, rgba.data());
     if (!sprite.texture) return {};
+    sprite.texture->KeepPixels(std::move(rgba)); // small, and read by hit tests
     sprite.border = {borderPx, borderPx, borderPx, borderPx};
     sprite.pixelsPerUnit = Supersample;
     cache_.emplace(key, sprite);

@@ -12,6 +12,7 @@ class Renderer;
 // White anti-aliased shapes made in code, for images to tint: the project has
 // no drawn art. Made at twice the reference resolution and cached per shape.
 // Without a renderer every shape is the empty sprite (a plain rectangle).
+// Their textures are readable, so that hit tests may go by their alpha.
 class ShapeSprites {
 public:
     explicit ShapeSprites(Renderer* renderer = nullptr) : renderer_(renderer) {}

@@ -14,17 +14,17 @@
 namespace tg {
 namespace {
 
-float TexelAlpha(const RgbaImage& image, int x, int y) {
-    return image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] / 255.f;
+float TexelAlpha(const Texture& texture, int x, int y) {
+    return (*texture.Pixels())[(static_cast<std::size_t>(y) * texture.Width() + x) * 4 + 3] / 255.f;
 }
 
 // Bilinear over texel centres, clamped to the region (texture pixels from the
 // top-left) so that a sprite of an atlas never reads its neighbours.
-float SampleBilinear(const RgbaImage& image, const Rect& region, float u, float v) {
-    const int left = std::clamp(static_cast<int>(region.x), 0, image.width - 1);
-    const int top = std::clamp(static_cast<int>(region.y), 0, image.height - 1);
-    const int right = std::clamp(static_cast<int>(std::ceil(region.Right())) - 1, left, image.width - 1);
-    const int bottom = std::clamp(static_cast<int>(std::ceil(region.Top())) - 1, top, image.height - 1);
+float SampleBilinear(const Texture& image, const Rect& region, float u, float v) {
+    const int left = std::clamp(static_cast<int>(region.x), 0, image.Width() - 1);
+    const int top = std::clamp(static_cast<int>(region.y), 0, image.Height() - 1);
+    const int right = std::clamp(static_cast<int>(std::ceil(region.Right())) - 1, left, image.Width() - 1);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(region.Top())) - 1, top, image.Height() - 1);
     const float fx = region.x + u * region.width - 0.5f;
     const float fy = region.y + (1 - v) * region.height - 0.5f; // rows run from the top
     const float x0 = std::floor(fx), y0 = std::floor(fy);
@@ -78,12 +78,8 @@ bool Membrane::IsRaycastLocationValid(Vector2 point, const SceneObject&) const {
 }
 
 std::optional<float> Membrane::HoleAlpha(float u, float v) const {
-    const RgbaImage* kept = texturePixels.get();
-    const bool readable = texture && kept && kept->width > 0 && kept->height > 0 &&
-                          kept->width == texture->Width() && kept->height == texture->Height() &&
-                          kept->pixels.size() == static_cast<std::size_t>(kept->width) * kept->height * 4;
-    if (!readable || spriteRect_.Empty()) return std::nullopt;
-    return SampleBilinear(*kept, spriteRect_, u, v);
+    if (!texture || !texture->Pixels() || spriteRect_.Empty()) return std::nullopt;
+    return SampleBilinear(*texture, spriteRect_, u, v);
 }
 
 void Membrane::OnPointerClick(PointerEventData& eventData) {

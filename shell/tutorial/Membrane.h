@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/assets/RgbaImage.h"
 #include "platform/core/Geometry.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/PointerEvents.h"
@@ -18,8 +17,8 @@ class Texture;
 // The dimming overlay of a tutorial step, on a full-screen image. It catches
 // every touch except inside its hole, so the control under the hole can be
 // used, and passes the taps it catches to the step's pointers under them.
-// Set memberaneHole (and texturePixels) before the membrane's first
-// activation: it takes the hole's texture and rectangle then.
+// Set memberaneHole before the membrane's first activation: it takes the
+// hole's texture and rectangle then.
 class Membrane : public Component, public IRaycastFilter, public IPointerClickHandler {
 public:
     Ref<Image> memberaneHole;
@@ -27,9 +26,6 @@ public:
     // the hole sprite's alpha reaches it (the sprite is the hole's shape).
     float raycastThreshold = 0;
     std::shared_ptr<Texture> texture;
-    // Textures live on the renderer and cannot be read back, so a hole shaped
-    // by its alpha needs the scene to keep the texture's pixels here.
-    std::shared_ptr<const RgbaImage> texturePixels;
     const RectTransform* holeRectTransform = nullptr;
 
     void Awake() override;
@@ -39,7 +35,7 @@ public:
 
 private:
     // The hole sprite's alpha at (u, v) of its own region, y up; none when
-    // the texture's pixels are not kept.
+    // the texture is not readable.
     std::optional<float> HoleAlpha(float u, float v) const;
 
     Rect spriteRect_; // the sprite's region of the texture, pixels from the top-left

@@ -140,6 +140,8 @@ TEST_F(ImageTest, ShapesAreAntiAliasedCachedAndSliced) {
     ASSERT_TRUE(circle);
     EXPECT_EQ(circle.texture, shapes.Circle().texture) << "cached";
     EXPECT_EQ(circle.Size(), (Vector2{128, 128}));
+    ASSERT_NE(circle.texture->Pixels(), nullptr) << "readable, for hit tests";
+    EXPECT_EQ(*circle.texture->Pixels(), renderer.pixels.at(circle.texture.get()));
     auto alpha = [this](const Sprite& s, int x, int y) {
         return renderer.pixels.at(s.texture.get())[(static_cast<std::size_t>(y) * s.texture->Width() + x) * 4 + 3];
     };

@@ -134,14 +134,14 @@ TEST_F(MembraneTest, TheHoleRectangleLetsTouchesThroughEdgesIncluded) {
 // A 4 x 4 atlas, opaque but for the hole sprite's 2 x 2 region at its bottom
 // right, which is clear but for its top right texel: the hole's shape.
 TEST_F(MembraneTest, AThresholdLetsTouchesThroughWhereTheHoleSpritesAlphaReachesIt) {
-    auto pixels = std::make_shared<RgbaImage>(RgbaImage{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)});
-    for (auto [x, y] : {std::pair{2, 2}, {2, 3}, {3, 3}}) pixels->pixels[(y * 4 + x) * 4 + 3] = 0;
+    std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+    for (auto [x, y] : {std::pair{2, 2}, {2, 3}, {3, 3}}) pixels[(y * 4 + x) * 4 + 3] = 0;
     Sprite sprite;
     sprite.texture = std::make_shared<Texture>(nullptr, 4, 4);
+    sprite.texture->KeepPixels(pixels);
     sprite.rect = {2, 2, 2, 2};
     Membrane& membrane = MakeMembrane({200, 100}, sprite);
     membrane.raycastThreshold = 0.5f;
-    membrane.texturePixels = pixels;
     membrane.Owner().SetActive(true);
     EXPECT_EQ(membrane.texture, sprite.texture);
 
@@ -161,7 +161,7 @@ TEST_F(MembraneTest, AThresholdLetsTouchesThroughWhereTheHoleSpritesAlphaReaches
     }
 
     LogCapture log(LogLevel::Error);
-    membrane.texturePixels = nullptr;
+    sprite.texture->KeepPixels({}); // no longer readable
     EXPECT_EQ(PointerDispatcher::Raycast({440 + 200 * 0.9f, 910 + 100 * 0.9f}), caught);
     EXPECT_THAT(log.lines, ElementsAre("Raycast Threshold greater than 0 can't be "
                                        "used on Soft Mask with texture 'Hole' because it's not readable. You can make "
