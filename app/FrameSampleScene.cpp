@@ -2,7 +2,6 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/services/LocalizationTable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,6 +14,7 @@
 #include "shell/frame/PopupArt.h"
 #include "shell/frame/PopupSettings.h"
 #include "shell/frame/SceneLoader.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialArt.h"
 #include "shell/tutorial/TutorialStep.h"
@@ -38,17 +38,13 @@ public:
     Ref<Text> status;
 
     void Start() override {
-        pauseButton->onClick.Add([this] {
-            GamePausedPopup& popup = GamePausedPopup::CreateInstance(FrameTemplates::GamePausedPopup(), *popupLayer);
-            timer->Pause();
-            popup.OnHide.RemoveAll();
-            popup.OnHide.Add([this] { timer->Resume(); });
-            popup.Show();
-        });
+        pauseButton->onClick.Add([this] { Pause(); });
         hintButton->onClick.Add([this] { ShowHint(); });
         reloadButton->onClick.Add([] { SceneLoader::instance->LoadScene(FrameSampleScene::Name, 0.5f); });
         timer->OnTimeout.Add([this] { status->text = "timeout"; });
-        tour->OnBeforeStep.Add([this](TutorialStep& step) { AimAt(step, step.Owner().Name() == "Step1" ? timer->Owner() : pauseButton->Owner()); });
+        tour->OnBeforeStep.Add([this](TutorialStep& step) {
+            AimAt(step, step.Owner().Name() == "Step1" ? timer->Owner() : pauseButton->Owner());
+        });
         tour->OnTutorialClose.Add([this](const std::string& name) { status->text = name + " ended"; });
         tourButton->onClick.Add([this] { tour->Show(); });
         BackButtonManager& back = BackButtonManager::instance();
@@ -57,14 +53,20 @@ public:
     }
 
 private:
+    void Pause() {
+        const bool made = !GamePausedPopup::instance;
+        GamePausedPopup& popup = GamePausedPopup::CreateInstance(FrameTemplates::GamePausedPopup(), *popupLayer);
+        if (made) popup.OnHide.Add([this] { timer->Resume(); });
+        timer->Pause();
+        popup.Show();
+    }
     static void AimAt(TutorialStep& step, SceneObject& control) {
         for (const char* name : {TutorialArt::HoleName, TutorialArt::PointerName})
             if (TutorialPointer* pointer = step.FindPointer(name)) pointer->PointToObject(&control);
     }
     void ShowHint() {
-        const LocalizationKey* key = LocalizationTable::FindKey("POPUP_DOUBLE_TAP_TO_EXIT");
-        const std::string* text = key ? LocalizationTable::Translate(*key) : nullptr;
-        HintPopup::CreateInstance(FrameTemplates::HintPopup(), *popupLayer).Show(text ? *text : std::string());
+        HintPopup::CreateInstance(FrameTemplates::HintPopup(), *popupLayer)
+            .Show(LocalizationManager::GetTranslation("POPUP_DOUBLE_TAP_TO_EXIT"));
     }
 };
 

@@ -70,7 +70,8 @@ TutorialPointer& Pointer(SceneObject& step, Type type, const FramePalette& palet
     const Glyph glyph = GlyphOf(type);
     pointer.wrapPointToObject = type != Type::Finger;
     const Vector2 anchor{0.5f + glyph.side.x / 2, 0.5f + glyph.side.y / 2};
-    const Vector2 offset = type == Type::Finger ? Vector2{GlyphSize / 4, -GlyphSize / 2} : glyph.side.Scale({GlyphSize / 2, GlyphSize / 2});
+    const Vector2 offset = type == Type::Finger ? Vector2{GlyphSize / 4, -GlyphSize / 2}
+                                                : glyph.side.Scale({GlyphSize / 2, GlyphSize / 2});
     Text& label = PopupArt::Label(object, "Glyph", {.size = 96, .color = palette.accent}, offset,
                                   {GlyphSize * 1.5f, GlyphSize * 1.5f});
     label.Owner().Transform().SetAnchors(anchor, anchor);

@@ -2,6 +2,8 @@
 
 #include "tests/platform/core/LogCapture.h"
 
+#include "shell/localization/LocalizationManager.h"
+
 #include <gmock/gmock.h>
 
 using namespace tg;
@@ -137,6 +139,16 @@ TEST_F(LocalizeTest, HindiLabelsGetTheGlyphCorrectionAndOtherTargetsDoNot) {
     Caption& caption = other.AddComponent<Caption>();
     other.AddComponent<Localize>(Localize::TargetFieldInfo::Of<Caption, &Caption::value>("value"), "HELLO");
     EXPECT_EQ(caption.value, "नमस्ते");
+}
+
+TEST_F(LocalizeTest, GetTranslationGivesTheCurrentLanguagesTextOrNothing) {
+    AddKey("BYE", {{"en", "Bye"}, {"ru", "Пока"}});
+    EXPECT_EQ(LocalizationManager::GetTranslation("BYE"), "Bye");
+    LocalizationTable::SetCurrentLanguage("ru");
+    EXPECT_EQ(LocalizationManager::GetTranslation("BYE"), "Пока");
+    LocalizationTable::SetCurrentLanguage("de");
+    EXPECT_EQ(LocalizationManager::GetTranslation("BYE"), "");
+    EXPECT_EQ(LocalizationManager::GetTranslation("MISSING"), "");
 }
 
 } // namespace

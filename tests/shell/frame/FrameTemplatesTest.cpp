@@ -10,6 +10,7 @@
 #include "shell/frame/GamePausedPopup.h"
 #include "shell/frame/HintPopup.h"
 #include "shell/frame/SceneLoader.h"
+#include "shell/localization/LocalizationManager.h"
 
 #include <gmock/gmock.h>
 
@@ -30,9 +31,7 @@ protected:
         LocalizationTable::Clear();
         FrameFixture::TearDown();
     }
-    static std::string English(const std::string& keyName) {
-        return *LocalizationTable::Translate(*LocalizationTable::FindKey(keyName));
-    }
+    static std::string English(const std::string& keyName) { return LocalizationManager::GetTranslation(keyName); }
     static std::string TextOf(SceneObject& root, const std::string& path) {
         return root.Find(path)->GetComponent<Text>()->text;
     }
