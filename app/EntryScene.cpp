@@ -2,8 +2,6 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/ScreenOrientationManager.h"
@@ -19,12 +17,7 @@ void EntryScene::Build(Scene& scene) {
 
     // The day colours: the learner's profile is not read before the first frame.
     const FramePalette& palette = FramePalette::Day();
-    SceneObject& canvas = SceneObject::CreateRoot(scene, "Canvas");
-    canvas.AddComponent<Canvas>();
-
-    SceneObject& background = SceneObject::Create(canvas, "Background");
-    background.Transform().Stretch();
-    background.AddComponent<Image>().color = palette.paper;
+    SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
 
     SceneObject& panel = PopupArt::Card(canvas, {840, 620}, {0, 0}, palette);
     Text& title = PopupArt::Label(panel, "Title", {.size = 128, .color = palette.ink, .bold = true}, {0, 120}, {780, 180});

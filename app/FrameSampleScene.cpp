@@ -2,7 +2,6 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -107,11 +106,7 @@ Timer& CountdownRing(SceneObject& parent, const FramePalette& palette) {
 
 void FrameSampleScene::Build(Scene& scene) {
     const FramePalette& palette = FramePalette::Current();
-    SceneObject& canvas = SceneObject::CreateRoot(scene, "Canvas");
-    canvas.AddComponent<Canvas>();
-    SceneObject& background = SceneObject::Create(canvas, "Background");
-    background.Transform().Stretch();
-    background.AddComponent<Image>().color = palette.paper;
+    SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
 
     PopupArt::Label(canvas, "Title", {.size = 72, .color = palette.ink, .bold = true}, {0, 760}, {960, 120}).text =
         "Frame sample";

@@ -1,6 +1,7 @@
 #include "shell/frame/PopupArt.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -24,6 +25,15 @@ ButtonAnimated& ColouredButton(SceneObject& object, Image& background, Color fil
 }
 
 } // namespace
+
+SceneObject& PopupArt::PaperCanvas(Scene& scene, const FramePalette& palette) {
+    SceneObject& canvas = SceneObject::CreateRoot(scene, "Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& background = SceneObject::Create(canvas, "Background");
+    background.Transform().Stretch();
+    background.AddComponent<Image>().color = palette.paper;
+    return canvas;
+}
 
 SceneObject& PopupArt::Root(SceneObject& layer, const char* name) {
     SceneObject& root = SceneObject::Create(layer, name);

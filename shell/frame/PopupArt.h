@@ -9,6 +9,7 @@ namespace tg {
 
 class ButtonAnimated;
 class Image;
+class Scene;
 class SceneObject;
 class Text;
 struct FramePalette;
@@ -27,6 +28,8 @@ public:
         Alignment alignment = Alignment::MiddleCenter;
     };
 
+    // A screen's root canvas "Canvas" over a paper background.
+    static SceneObject& PaperCanvas(Scene& scene, const FramePalette& palette);
     // A full-screen root under the layer, inactive as stored dialogs are.
     static SceneObject& Root(SceneObject& layer, const char* name);
     // The dimmed screen behind a dialog; the popup's membrane button.
