@@ -1,5 +1,6 @@
 #include "app/TestScenes.h"
 
+#include "app/DictionarySampleScene.h"
 #include "app/FrameSampleScene.h"
 
 #include "platform/engine/Input.h"
@@ -91,6 +92,7 @@ void TestScenes::Register(SceneManager& scenes) {
     scenes.Register("TextSample", BuildTextSample);
     scenes.Register("InputSample", BuildInputSample);
     scenes.Register(FrameSampleScene::Name, FrameSampleScene::Build);
+    scenes.Register(DictionarySampleScene::Name, DictionarySampleScene::Build);
 }
 
 } // namespace tg
