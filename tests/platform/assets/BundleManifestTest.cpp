@@ -15,7 +15,7 @@ TEST(BundleManifestTest, GivesTheHashOfEachListedBundle) {
     LogCapture log;
     const auto manifest = BundleManifest::Parse(R"({"bundles": [
         {"name": "cards/1.bundle", "hash": "aa"},
-        {"name": "voice/Hakuren/article.bundle", "hash": "bb"},
+        {"name": "voice/hakuren/article.bundle", "hash": "bb"},
         {"name": "cards/2.bundle"},
         {"name": 3, "hash": "cc"},
         "cards/4.bundle"]})",
@@ -24,7 +24,7 @@ TEST(BundleManifestTest, GivesTheHashOfEachListedBundle) {
     EXPECT_EQ(manifest->Folder(), "/bundles");
     ASSERT_TRUE(manifest->Hash("cards/1.bundle"));
     EXPECT_EQ(*manifest->Hash("cards/1.bundle"), "aa");
-    EXPECT_EQ(*manifest->Hash("voice/Hakuren/article.bundle"), "bb");
+    EXPECT_EQ(*manifest->Hash("voice/hakuren/article.bundle"), "bb");
     for (const char* unlisted : {"cards/2.bundle", "cards/4.bundle", "cards/1", "Cards/1.bundle", ""})
         EXPECT_FALSE(manifest->Hash(unlisted)) << unlisted;
     EXPECT_EQ(log.lines.size(), 3u); // one warning per skipped entry
