@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Base64.h"
 #include "tests/data/TempDataFolder.h"
+#include "tests/platform/core/SmallDisk.h"
 
 #include <optional>
 #include <gmock/gmock.h>
@@ -130,9 +131,9 @@ protected:
         return names;
     }
     std::string Missing() const { return "SaveManager:Load() saveFile '" + file().string() + "' does not exist"; }
-    std::string KeptAside() const {
+    std::string KeptAside(const fs::path& as) const {
         return "SaveManager:Load<TestSaveFile>() saveFile '" + file().string() + "' cannot be decoded; kept as '" +
-               bad().string() + "'";
+               as.string() + "'";
     }
     // What a save of an owner holding these values writes.
     void SaveValues(int coins, const std::string& nick) {
@@ -275,7 +276,7 @@ TEST_F(SaveManagerTest, AbsentOwnerTouchesNothing) {
     EXPECT_EQ(handler().coins, 500);
 }
 
-// A file that cannot be decoded is moved aside as ".bad" (replacing an older one);
+// A file that cannot be decoded is moved aside under a name no earlier copy has;
 // the owner keeps its start values and the next save writes a fresh file.
 TEST_F(SaveManagerTest, UndecodableFileIsKeptAsideAndNotOverwritten) {
     Build::SetDebug(false);
@@ -321,7 +322,7 @@ TEST_F(SaveManagerTest, UndecodableFileIsKeptAsideAndNotOverwritten) {
         TestOwner owner;
         SaveManager::Load(handler(), &owner);
         std::vector<std::string> expected = c.before;
-        expected.push_back(KeptAside());
+        expected.push_back(KeptAside(folder / "test.crypt.bad.2"));
         EXPECT_EQ(lines, expected);
         EXPECT_EQ(owner.loads, 0);
         EXPECT_EQ(owner.coins, 7);
@@ -330,11 +331,13 @@ TEST_F(SaveManagerTest, UndecodableFileIsKeptAsideAndNotOverwritten) {
 
         owner.coins = 8;
         SaveManager::Save(handler(), &owner);
-        EXPECT_EQ(ReadBytes(bad()), c.bytes);
+        EXPECT_EQ(ReadBytes(bad()), "older damaged file");
+        EXPECT_EQ(ReadBytes(folder / "test.crypt.bad.2"), c.bytes);
         TestOwner reloaded;
         SaveManager::Load(handler(), &reloaded);
         EXPECT_EQ(reloaded.coins, 8);
         fs::remove(file());
+        fs::remove(folder / "test.crypt.bad.2");
         TestSaveFile::instance().Reset(nullptr);
     }
 }
@@ -355,42 +358,66 @@ TEST_F(SaveManagerTest, SaveKeyIsRequiredAndChecked) {
     EXPECT_EQ(owner.loads, 0);
 }
 
-TEST_F(SaveManagerTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+// Runs under one key and then another must not cost the learner the first save.
+TEST_F(SaveManagerTest, AlternatingKeysKeepEveryUndecodableSave) {
+    SaveValues(1, "under the first key");
+    const std::string first = ReadBytes(file());
+    SaveManager::SetKeys(otherKey, "");
+    TestOwner second;
+    SaveManager::Load(handler(), &second);
+    SaveValues(2, "under the other key");
+    SaveManager::SetKeys(testKey, "");
+    TestOwner third;
+    SaveManager::Load(handler(), &third);
+
+    EXPECT_THAT(lines, ElementsAre(KeptAside(bad()), KeptAside(folder / "test.crypt.bad.2")));
+    EXPECT_THAT(FolderNames(), ElementsAre("test.crypt.bad", "test.crypt.bad.2"));
+    fs::rename(bad(), file());
+    TestOwner restored;
+    SaveManager::Load(handler(), &restored);
+    EXPECT_EQ(restored.nick, "under the first key");
+}
+
+TEST_F(SaveManagerTest, FailedWriteIsLoggedAndKeepsTheOldFile) {
     SaveValues(1, "old");
     const std::string old = ReadBytes(file());
-    const fs::path temp = folder / "test.crypt.tmp";
-
-    // A temporary file on a full device: the write itself fails with ENOSPC.
-    fs::create_symlink("/dev/full", temp);
     TestOwner owner;
     owner.coins = 2;
     int diskFull = 0;
-    SaveManager::Save(handler(), &owner, [&] { ++diskFull; });
-    EXPECT_EQ(diskFull, 1);
-    EXPECT_EQ(ReadBytes(file()), old);
-    EXPECT_THAT(FolderNames(), ElementsAre("test.crypt"));
 
-    fs::create_symlink("/dev/full", temp);
-    SaveManager::Save(handler(), &owner); // no notification given
-    EXPECT_EQ(ReadBytes(file()), old);
-
-    // The rename fails: the target is a non-empty folder.
-    fs::remove(temp);
+    // The rename fails: the save path is a folder.
     fs::remove(file());
     fs::create_directories(file() / "inside");
     SaveManager::Save(handler(), &owner, [&] { ++diskFull; });
-    EXPECT_EQ(diskFull, 1);
     EXPECT_TRUE(fs::is_directory(file() / "inside"));
     EXPECT_THAT(FolderNames(), ElementsAre("test.crypt"));
+    fs::remove_all(file());
 
     // The temporary file cannot be made: the data folder is a file.
-    fs::remove_all(file());
     WriteBytes(folder / "plain", "x");
     DataFolder::SetPath(folder / "plain");
     SaveManager::Save(handler(), &owner, [&] { ++diskFull; });
-    EXPECT_EQ(diskFull, 1);
     EXPECT_EQ(ReadBytes(folder / "plain"), "x");
-    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_EQ(diskFull, 0);
+    EXPECT_THAT(lines, ElementsAre("SaveManager:WriteAllText() cannot write '" + file().string() + "': Is a directory",
+                                   "SaveManager:WriteAllText() cannot write '" + (folder / "plain" / "test.crypt").string() +
+                                       "': Not a directory"));
+
+    test::SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a memory disk";
+    DataFolder::SetPath(disk.Path());
+    SaveValues(1, "old");
+    const std::string small = ReadBytes(disk.Path() / "test.crypt");
+    lines.clear();
+    owner.nick = std::string(64 * 1024, 'n');
+    SaveManager::Save(handler(), &owner, [&] { ++diskFull; });
+    SaveManager::Save(handler(), &owner); // no notification given
+    EXPECT_EQ(diskFull, 1);
+    EXPECT_EQ(ReadBytes(disk.Path() / "test.crypt"), small);
+    const std::string full =
+        "SaveManager:WriteAllText() cannot write '" + (disk.Path() / "test.crypt").string() + "': the disk is full";
+    EXPECT_THAT(lines, ElementsAre(full, full));
+    DataFolder::SetPath(folder);
 }
 
 TEST_F(SaveManagerTest, GetSaveFileGivesNameAndPlainJsonInBothBuilds) {
