@@ -31,7 +31,7 @@ const std::vector<Screens> Cases = {
      "tap Canvas/PopupLayer/GamePausedPopup/Panel/Continue\nwait 1\nback\nframes 3\nSHOT frame_hint\n"
      "wait 3\ntap Canvas/Tour\nwait 1\nSHOT frame_tour\n"
      "tap Canvas/SampleTour/Step1/Panel/Next\nwait 1\nSHOT frame_tour_step2\n"
-     "tap Canvas/SampleTour/Step2/Panel/Finish\nwait 1\ntap Canvas/Reload\nframes 2\nSHOT frame_loading\n"},
+     "tap Canvas/SampleTour/Step2/Panel/Finish\nwait 1\ntap Canvas/Reload\nwait 2\nSHOT frame_reloaded\n"},
 };
 
 // Where a picture differs: the count of pixels and the first one.
