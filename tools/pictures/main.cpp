@@ -1,5 +1,6 @@
-// Renders the pictures of one lesson's words and packs them into its two card
-// bundles: the plain style and the new, carded style.
+// Renders the pictures of one lesson's words and packs them into its card
+// bundle, and for the lessons that have one, the new, carded style's bundle.
+#include "shell/assets/ContentNames.h"
 #include "tools/common/BundleWriter.h"
 #include "tools/common/CourseDictionary.h"
 #include "tools/common/OutputFile.h"
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -25,7 +27,10 @@ nlohmann::json LoadPictures(const std::string& path) {
 
 void Run(const tg::ToolArguments& args) {
     const auto lessons = tg::CourseDictionary::Load(args.Required("dictionary"));
-    const auto& lesson = tg::CourseDictionary::Lesson(lessons, std::stoi(args.Required("lesson")));
+    const std::string& id = args.Required("lesson");
+    const auto& lesson = tg::CourseDictionary::Lesson(lessons, std::stoi(id));
+    const std::filesystem::path root = args.Required("root");
+    const bool withNew = tg::ContentNames::HasNewCards(id);
     const auto pictures = LoadPictures(args.Required("pictures"));
     tg::EmojiPainter painter(kPictureSize);
     tg::BundleWriter plain, carded;
@@ -39,13 +44,13 @@ void Run(const tg::ToolArguments& args) {
                 return tg::PngEncoder::Encode(painter.Paint(emoji, style), kPictureSize, kPictureSize);
             };
             plain.Add(word.frame + ".png", png(tg::PictureStyle::Plain));
-            carded.Add(word.frame + ".png", png(tg::PictureStyle::Card));
+            if (withNew) carded.Add(word.frame + ".png", png(tg::PictureStyle::Card));
         } catch (const std::exception& e) {
             throw std::runtime_error("picture '" + word.frame + "': " + e.what());
         }
     }
-    plain.Write(args.Required("cards"));
-    carded.Write(args.Required("cards-new"));
+    plain.Write(root / tg::ContentNames::Cards(id));
+    if (withNew) carded.Write(root / tg::ContentNames::NewCards(id));
 }
 
 } // namespace
