@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <iterator>
 #include <memory>
 
 namespace tg {
@@ -103,7 +104,12 @@ std::string SaveManager::EncryptString(const std::string& sourceString) {
 
 std::string SaveManager::DecryptString(const std::string& sourceString) {
     if (!InitCryptProvider()) return "";
-    const std::optional<std::vector<std::uint8_t>> cipher = Base64::Decode(sourceString);
+    // Tools and editors break Base64 into lines; line breaks carry no data.
+    std::string text;
+    text.reserve(sourceString.size());
+    std::copy_if(sourceString.begin(), sourceString.end(), std::back_inserter(text),
+                 [](char c) { return c != '\n' && c != '\r'; });
+    const std::optional<std::vector<std::uint8_t>> cipher = Base64::Decode(text);
     if (!cipher) {
         // The text may hold the account's credentials: only its length is logged.
         Log::Error("SaveManager:DecryptString() The input is not a valid Base-64 string (" +

@@ -137,7 +137,8 @@ T SaveManager::ResultFromJson(const std::string& json) {
     T result;
     if (json.empty()) return result;
     if (!Json::Read(json, result)) {
-        Log::Warning(std::string("SaveManager:ResultFromJson<") + T::TypeName + ">() the JSON text is malformed");
+        Log::Warning(std::string("SaveFile<") + T::TypeName + ">:ResultFromJson() - The json '" + T::TypeName +
+                     "' was malformated.");
         return T{};
     }
     return result;

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -293,7 +294,7 @@ TEST_F(SaveManagerTest, UndecodableFileIsKeptAsideAndNotOverwritten) {
     fs::remove(file());
 
     const std::string notBase64 = "SaveManager:DecryptString() The input is not a valid Base-64 string (";
-    const std::string malformed = "TestSaveFile:FromJson() the JSON text is malformed";
+    const std::string malformed = "SaveFile<TestSaveFile>:FromJson() - The json 'TestSaveFile' was malformated.";
     const struct {
         const char* name;
         bool debug;
@@ -438,8 +439,8 @@ TEST_F(SaveManagerTest, GetSaveFileGivesNameAndPlainJsonInBothBuilds) {
 TEST_F(SaveManagerTest, ResultFromJsonGivesDefaultsForEmptyOrMalformedText) {
     const struct { const char* json; int coins; std::vector<std::string> lines; } cases[] = {
         {"", 500, {}},
-        {R"({"coins":)", 500, {"SaveManager:ResultFromJson<TestSaveFile>() the JSON text is malformed"}},
-        {"[1,2]", 500, {"SaveManager:ResultFromJson<TestSaveFile>() the JSON text is malformed"}},
+        {R"({"coins":)", 500, {"SaveFile<TestSaveFile>:ResultFromJson() - The json 'TestSaveFile' was malformated."}},
+        {"[1,2]", 500, {"SaveFile<TestSaveFile>:ResultFromJson() - The json 'TestSaveFile' was malformated."}},
         {R"({"coins":5})", 5, {}},
     };
     for (const auto& c : cases) {
@@ -505,6 +506,36 @@ TEST_F(SaveManagerTest, InteroperatesWithOpensslCommand) {
     EXPECT_EQ(owner.coins, 77);
     EXPECT_EQ(owner.nick, "カナ");
     EXPECT_THAT(lines, IsEmpty());
+
+    // Without -A the tool breaks its Base64 every 64 characters and ends with a line break.
+    const std::string nick(200, 'k');
+    WriteBytes(plain, R"({"coins":78,"nick":")" + nick + "\"}");
+    const std::string lined = RunCommand("/usr/bin/openssl enc -aes-256-ecb -K " + Hex(testKey) + " -base64 -in '" +
+                                         plain.string() + "'");
+    ASSERT_GT(std::count(lined.begin(), lined.end(), '\n'), 3);
+    std::string crlf;
+    for (char c : lined) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& text : {lined, crlf, "\n" + lined}) {
+        WriteBytes(file(), text);
+        TestOwner reader;
+        SaveManager::Load(handler(), &reader);
+        EXPECT_EQ(reader.coins, 78);
+        EXPECT_EQ(reader.nick, nick);
+    }
+    EXPECT_THAT(lines, IsEmpty());
+}
+
+// Line breaks are the only characters the Base64 text may carry beside its own.
+TEST_F(SaveManagerTest, OnlyLineBreaksAreTakenInsideTheBase64Text) {
+    SaveValues(5, "Aki");
+    const std::string stored = ReadBytes(file());
+    EXPECT_EQ(SaveManager::DecryptString(stored.substr(0, 10) + "\r\n" + stored.substr(10) + "\n"),
+              SaveManager::DecryptString(stored));
+    for (const char* other : {" ", "\t", "\v", "="}) {
+        // Four at a time, so that the length alone does not give them away.
+        EXPECT_EQ(SaveManager::DecryptString(stored.substr(0, 8) + std::string(4, *other) + stored.substr(8)), "")
+            << int(*other);
+    }
 }
 
 } // namespace

@@ -196,8 +196,10 @@ TEST_F(ContentBundlesTest, EachSpeakerHasTheArticleClipsTheDictionaryNames) {
 }
 
 TEST_F(ContentBundlesTest, TheManifestListsEveryBundleWithItsHash) {
-    const auto manifest = nlohmann::json::parse(ReadFile(kBundles / "Android.json"), nullptr, false);
+    // Loaded by the resource name "Android", beside the bundle folder it names.
+    const auto manifest = nlohmann::json::parse(ReadFile(kGenerated / "Android.json"), nullptr, false);
     ASSERT_TRUE(manifest.is_object() && manifest.contains("bundles") && manifest["bundles"].is_array());
+    EXPECT_EQ(manifest.value("folder", ""), "bundles");
     std::set<std::string> listed;
     for (const auto& entry : manifest["bundles"]) {
         const std::string name = entry.value("name", "");
