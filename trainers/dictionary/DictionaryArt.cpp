@@ -133,39 +133,37 @@ ButtonAnimated& DictionaryArt::RoundButton(SceneObject& parent, const char* name
 }
 
 ScrollRect& DictionaryArt::VerticalList(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-    SceneObject& holder = Placed(parent, name, position, size);
-    auto& scroll = holder.AddComponent<ScrollRect>();
+    // The content hangs from the top and grows with its rows.
+    ScrollRect& scroll = ScrollView(parent, name, position, size, {0.5f, 1}, {ListWidth, 0});
     scroll.horizontal = false;
-    SceneObject& viewport = SceneObject::Create(holder, "Viewport");
-    viewport.Transform().Stretch();
-    viewport.AddComponent<Image>().color = Color::Clear();
-    viewport.AddComponent<Mask>().showMaskGraphic = false;
-    SceneObject& content = SceneObject::Create(viewport, "Content");
-    content.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    content.Transform().pivot = {0.5f, 1};
-    content.Transform().SetSize({ListWidth, 0});
+    SceneObject& content = *scroll.content;
     auto& layout = content.AddComponent<VerticalLayoutGroup>();
     layout.spacing = RowGap;
     layout.childForceExpandHeight = false;
     layout.childAlignment = Alignment::UpperCenter;
     content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    scroll.viewport = &viewport;
-    scroll.content = &content;
     return scroll;
 }
 
 ScrollRect& DictionaryArt::Strip(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
+    // The content starts at the left; its buttons give it its width.
+    ScrollRect& scroll = ScrollView(parent, name, position, size, {0, 0.5f}, size);
+    scroll.vertical = false;
+    return scroll;
+}
+
+ScrollRect& DictionaryArt::ScrollView(SceneObject& parent, const char* name, Vector2 position, Vector2 size,
+                                      Vector2 contentAnchor, Vector2 contentSize) {
     SceneObject& holder = Placed(parent, name, position, size);
     auto& scroll = holder.AddComponent<ScrollRect>();
-    scroll.vertical = false;
     SceneObject& viewport = SceneObject::Create(holder, "Viewport");
     viewport.Transform().Stretch();
     viewport.AddComponent<Image>().color = Color::Clear();
     viewport.AddComponent<Mask>().showMaskGraphic = false;
     SceneObject& content = SceneObject::Create(viewport, "Content");
-    content.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
-    content.Transform().pivot = {0, 0.5f};
-    content.Transform().SetSize(size);
+    content.Transform().SetAnchors(contentAnchor, contentAnchor);
+    content.Transform().pivot = contentAnchor;
+    content.Transform().SetSize(contentSize);
     scroll.viewport = &viewport;
     scroll.content = &content;
     return scroll;

@@ -63,6 +63,9 @@ public:
     // A horizontal strip of round buttons with the highlighted dummy; the
     // content holds them.
     static ScrollRect& Strip(SceneObject& parent, const char* name, Vector2 position, Vector2 size);
+    // A masked viewport whose content is anchored and pivoted at contentAnchor.
+    static ScrollRect& ScrollView(SceneObject& parent, const char* name, Vector2 position, Vector2 size,
+                                  Vector2 contentAnchor, Vector2 contentSize);
     // A pill caption that opens a list of choices, each a value and a key.
     struct Choice {
         std::string value, key;

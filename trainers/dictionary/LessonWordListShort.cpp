@@ -3,6 +3,7 @@
 #include "platform/engine/SceneObject.h"
 #include "shell/widgets/ButtonAnimated.h"
 #include "trainers/dictionary/LessonWordListFull.h"
+#include "trainers/dictionary/RowList.h"
 
 namespace tg {
 
@@ -15,18 +16,12 @@ void LessonWordListShort::Start() {
 }
 
 void LessonWordListShort::ShowMore() {
-    if (!pairedLessonWord && fullTemplate && Owner().Parent()) {
-        SceneObject& made = Instantiate(fullTemplate, *Owner().Parent());
-        auto* full = made.GetComponent<LessonWordListFull>();
-        if (!full) {
-            Destroy(made);
-            return;
+    if (!pairedLessonWord)
+        if (auto* full = RowList::MakeTwin<LessonWordListFull>(fullTemplate, Owner())) {
+            full->SetLesson(skill, courseLesson, progress);
+            full->pairedLessonWord = this;
+            pairedLessonWord = full;
         }
-        made.SetSiblingIndex(Owner().SiblingIndex() + 1);
-        full->SetLesson(skill, courseLesson, progress);
-        full->pairedLessonWord = this;
-        pairedLessonWord = full;
-    }
     SwapWithTwin();
 }
 

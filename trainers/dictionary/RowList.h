@@ -22,6 +22,20 @@ public:
         if (!made) Destroy(row);
         return made;
     }
+    // A row's expanded twin, made from the template right after the row;
+    // null, and nothing made, when the template lacks the component.
+    template <typename T>
+    static T* MakeTwin(const Template& twinTemplate, SceneObject& row) {
+        if (!twinTemplate || !row.Parent()) return nullptr;
+        SceneObject& made = Instantiate(twinTemplate, *row.Parent());
+        T* twin = made.GetComponent<T>();
+        if (!twin) {
+            Destroy(made);
+            return nullptr;
+        }
+        made.SetSiblingIndex(row.SiblingIndex() + 1);
+        return twin;
+    }
     // The live rows of the container that carry T.
     template <typename T>
     static std::vector<T*> Live(const SceneObject& container) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/ButtonAnimated.h"
+#include "trainers/dictionary/RowList.h"
 #include "trainers/dictionary/WordFull.h"
 
 #include <string>
@@ -33,18 +34,12 @@ void WordShort::SetWord(ProfileEnums::SkillType skill_, const DictionaryWord& co
 }
 
 void WordShort::ShowMore() {
-    if (!fullWord && cardTemplate && Owner().Parent()) {
-        SceneObject& made = Instantiate(cardTemplate, *Owner().Parent());
-        auto* card = made.GetComponent<WordFull>();
-        if (!card) {
-            Destroy(made);
-            return;
+    if (!fullWord)
+        if (auto* card = RowList::MakeTwin<WordFull>(cardTemplate, Owner())) {
+            card->shortWord = this;
+            fullWord = card;
+            card->SetWord(skill, courseWord);
         }
-        made.SetSiblingIndex(Owner().SiblingIndex() + 1);
-        card->shortWord = this;
-        fullWord = card;
-        card->SetWord(skill, courseWord);
-    }
     if (!fullWord) return;
     fullWord->Owner().SetActive(true);
     Owner().SetActive(false);
