@@ -3,6 +3,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "shell/ads/AdTemplates.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/ScreenOrientationManager.h"
 #include "shell/frame/FramePalette.h"
@@ -14,6 +15,7 @@ void EntryScene::Build(Scene& scene) {
     // Both keep themselves across scenes and leave when a copy already lives.
     SceneObject::CreateRoot(scene, "AudioManager").AddComponent<AudioManager>();
     SceneObject::CreateRoot(scene, "ScreenOrientationManager").AddComponent<ScreenOrientationManager>();
+    AdSystem::AdTemplates::AddAdManager(scene);
 
     // The day colours: the learner's profile is not read before the first frame.
     const FramePalette& palette = FramePalette::Day();
