@@ -143,16 +143,15 @@ void Lists(SceneObject& panel, Parts& parts) {
     ScrollRect& list = Art::VerticalList(panel, "Words", {0, ListY}, ListSize);
     list.viewport->Transform().SetOffsets({0, 0}, {0, -60});
     SceneObject& words = list.Owner();
-    const PopupArt::TextStyle column{.size = 34, .color = parts.palette.mutedInk, .bold = true,
-                                     .alignment = Alignment::MiddleLeft};
-    browser.wordsCourseLabel = &Art::ParameterLabel(words, "CourseColumn", "DICT_WORDS_COURSE", "course", column,
-                                                    {-Art::ListWidth / 4 + 20, ListSize.y / 2 - 24},
-                                                    {Art::ListWidth / 2 - 40, 48});
-    PopupArt::TextStyle right = column;
-    right.alignment = Alignment::MiddleRight;
-    browser.wordsNativeLabel = &Art::ParameterLabel(words, "NativeColumn", "DICT_WORDS_NATIVE", "native", right,
-                                                    {Art::ListWidth / 4 - 20, ListSize.y / 2 - 24},
-                                                    {Art::ListWidth / 2 - 40, 48});
+    const auto column = [&](const char* name, const char* key, const char* parameter, float side) {
+        const PopupArt::TextStyle style{.size = 34, .color = parts.palette.mutedInk, .bold = true,
+                                        .alignment = side < 0 ? Alignment::MiddleLeft : Alignment::MiddleRight};
+        return &Art::ParameterLabel(words, name, key, parameter, style,
+                                    {side * (Art::ListWidth / 4 - 20), ListSize.y / 2 - 24},
+                                    {Art::ListWidth / 2 - 40, 48});
+    };
+    browser.wordsCourseLabel = column("CourseColumn", "DICT_WORDS_COURSE", "course", -1);
+    browser.wordsNativeLabel = column("NativeColumn", "DICT_WORDS_NATIVE", "native", 1);
     browser.wordScrollRect = &list;
     browser.wordLoadingProgressImage = &LoadingBar(list.Owner(), parts);
     using WordType = WordShort::WordType;
