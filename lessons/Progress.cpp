@@ -40,6 +40,7 @@ void Progress::SetWordIdList(const std::vector<std::string>& wordIdList) {
     for (const std::string& id : wordIdList) {
         if (!itemTemplate) break;
         SceneObject& marker = Instantiate(itemTemplate, Owner());
+        marker.SetName(id); // apart from the template, which the next rebuild keeps
         marker.SetActive(true);
         itemList.push_back({id, marker.GetComponent<Image>(), {}});
     }
