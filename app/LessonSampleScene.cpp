@@ -1,6 +1,7 @@
 #include "app/LessonSampleScene.h"
 
 #include "data/Dictionary.h"
+#include "data/Profile.h"
 #include "lessons/Lesson.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -40,6 +41,13 @@ void LessonSampleScene::Build(Scene& scene) {
         button.onClick.Add([name = std::string(skill)] { StartLesson(name); });
         y -= 200;
     }
+    // The look of the screens that follow: day or night.
+    ButtonAnimated& night = PopupArt::PillButton(canvas, "Night", {}, {0, y}, 620, palette.quiet, palette.ink);
+    night.labelText->text = "Night";
+    night.onClick.Add([] {
+        Profile::instance().isNightMode = !Profile::instance().isNightMode;
+        if (SceneLoader::instance) SceneLoader::instance->LoadScene(Name, 0);
+    });
     FrameTemplates::AddSceneLoader(canvas);
 }
 

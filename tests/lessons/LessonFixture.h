@@ -37,6 +37,7 @@ protected:
         ShellSeam::miscRecord = {};
         Profile& profile = Profile::instance();
         profile.DeleteProfileProgress();
+        profile.ResetExpPoints();
         profile.effects = EffectsType{};
         profile.effects.animateAnswer = profile.effects.animateQuestion = profile.effects.questionDelay = false;
         profile.coin = 500;
