@@ -5,6 +5,8 @@
 #include "lessons/Learn.h"
 #include "lessons/Listen.h"
 #include "platform/engine/SceneManager.h"
+#include "shell/achievements/AchievementList.h"
+#include "shell/achievements/AchievementsScene.h"
 
 namespace tg {
 
@@ -12,6 +14,7 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(EntryScene, EntryScene::Build);
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
+    scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
     if (testScenes) TestScenes::Register(scenes);
 }
 

@@ -56,8 +56,9 @@ const Card& MadeCard() {
         }
         test::WriteZip(folder / made.pictures, pictures);
         test::WriteZip(folder / made.voices, voices);
-        std::ofstream(folder / "Android.json")
-            << nlohmann::json{{"bundles",
+        std::ofstream(made.root / "Android.json")
+            << nlohmann::json{{"folder", "bundles"},
+                              {"bundles",
                                {{{"name", made.pictures}, {"hash", test::Md5Of(folder / made.pictures)}},
                                 {{"name", made.voices}, {"hash", test::Md5Of(folder / made.voices)}}}}}
                    .dump();
@@ -69,7 +70,7 @@ const Card& MadeCard() {
 // The first word of the first lesson, from the content build's bundles.
 std::optional<Card> BuiltCard() {
     const std::filesystem::path root = TANGOCHO_GENERATED_DIR;
-    if (!std::filesystem::exists(root / "bundles" / "Android.json")) return std::nullopt;
+    if (!std::filesystem::exists(root / "Android.json")) return std::nullopt;
     std::ifstream in(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content" / "Dictionary1" / "ja.json");
     const auto dictionary = nlohmann::json::parse(in);
     return Card{root, "cards/1.bundle", "voice/Hakuren/1.bundle",
@@ -94,7 +95,7 @@ void BM_CardFromBundles(benchmark::State& state) {
     const auto card = CardFor(state);
     if (!card) return state.SkipWithError("no built bundles: build the content first");
     Resources::SetRoot(card->root);
-    const auto manifest = BundleManifest::Load("bundles/Android");
+    const auto manifest = BundleManifest::Load("Android");
     const auto pictureFile = manifest->Folder() / card->pictures, voiceFile = manifest->Folder() / card->voices;
     const bool firstOfLesson = state.range(1) == 1;
     for (auto _ : state) {

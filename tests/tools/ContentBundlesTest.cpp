@@ -2,6 +2,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/crypto/Md5.h"
+#include "shell/assets/ContentNames.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -128,19 +129,23 @@ protected:
 
 Dictionary* ContentBundlesTest::dictionary_ = nullptr;
 
-TEST_F(ContentBundlesTest, EveryCourseWordHasItsPictureInBothCardStyles) {
+TEST_F(ContentBundlesTest, EveryCourseWordHasItsPictureInEachCardStyleItsLessonHas) {
     ASSERT_FALSE(Lessons().empty());
-    for (const char* folder : {"cards", "cards_new"}) {
-        const bool carded = std::string(folder) == "cards_new";
-        for (const auto& lesson : Lessons()) {
-            const std::string name = std::string(folder) + "/" + std::to_string(lesson.id) + ".bundle";
+    for (const auto& lesson : Lessons()) {
+        const std::string id = std::to_string(lesson.id);
+        std::vector<std::pair<std::string, bool>> sets{{ContentNames::Cards(id), false}};
+        if (ContentNames::HasNewCards(id)) sets.emplace_back(ContentNames::NewCards(id), true);
+        for (const auto& [name, carded] : sets) {
             const auto bundle = ReadBundle(kBundles / name);
             ASSERT_TRUE(bundle) << name;
             EXPECT_EQ(bundle->size(), lesson.word_list.size()) << name << ": one picture per word, nothing else";
+            std::map<Bytes, std::string> seen; // a lesson's answer cards must tell its words apart
             for (const auto& word : lesson.word_list) {
                 ASSERT_FALSE(word.image.empty()) << word.id;
                 const auto entry = bundle->find(word.image + ".png");
                 ASSERT_TRUE(entry != bundle->end()) << name << " lacks " << word.image;
+                const auto [first, added] = seen.emplace(entry->second, word.image);
+                EXPECT_TRUE(added) << name << ": " << word.image << " has the picture of " << first->second;
                 const auto ink = InkOf(entry->second, carded);
                 ASSERT_TRUE(ink) << name << ": " << word.image << " is no " << kPictureSize << "px PNG";
                 EXPECT_GT(ink->share, 0.05) << name << ": " << word.image << " is nearly empty";
@@ -153,7 +158,7 @@ TEST_F(ContentBundlesTest, EveryCourseWordHasItsPictureInBothCardStyles) {
 TEST_F(ContentBundlesTest, EveryCourseWordIsSpokenByBothSpeakers) {
     for (const char* speaker : kSpeakers) {
         for (const auto& lesson : Lessons()) {
-            const std::string name = std::string("voice/") + speaker + "/" + std::to_string(lesson.id) + ".bundle";
+            const std::string name = ContentNames::Voice(speaker, std::to_string(lesson.id));
             const auto bundle = ReadBundle(kBundles / name);
             ASSERT_TRUE(bundle) << name;
             EXPECT_EQ(bundle->size(), lesson.word_list.size()) << name << ": one clip per word, nothing else";
@@ -179,7 +184,7 @@ TEST_F(ContentBundlesTest, EachSpeakerHasTheArticleClipsTheDictionaryNames) {
         }
     }
     for (const char* speaker : kSpeakers) {
-        const auto bundle = ReadBundle(kBundles / "voice" / speaker / "article.bundle");
+        const auto bundle = ReadBundle(kBundles / ContentNames::Articles(speaker));
         ASSERT_TRUE(bundle) << speaker << ": the article bundle is there even when empty";
         std::set<std::string> names;
         for (const auto& [name, bytes] : *bundle) {
@@ -191,8 +196,10 @@ TEST_F(ContentBundlesTest, EachSpeakerHasTheArticleClipsTheDictionaryNames) {
 }
 
 TEST_F(ContentBundlesTest, TheManifestListsEveryBundleWithItsHash) {
-    const auto manifest = nlohmann::json::parse(ReadFile(kBundles / "Android.json"), nullptr, false);
+    // Loaded by the resource name "Android", beside the bundle folder it names.
+    const auto manifest = nlohmann::json::parse(ReadFile(kGenerated / "Android.json"), nullptr, false);
     ASSERT_TRUE(manifest.is_object() && manifest.contains("bundles") && manifest["bundles"].is_array());
+    EXPECT_EQ(manifest.value("folder", ""), "bundles");
     std::set<std::string> listed;
     for (const auto& entry : manifest["bundles"]) {
         const std::string name = entry.value("name", "");
@@ -204,12 +211,15 @@ TEST_F(ContentBundlesTest, TheManifestListsEveryBundleWithItsHash) {
         if (file.path().extension() == ".bundle") onDisk.insert(file.path().lexically_relative(kBundles).generic_string());
     }
     EXPECT_EQ(listed, onDisk);
-    for (const auto& lesson : Lessons()) {
-        const std::string id = std::to_string(lesson.id);
-        EXPECT_TRUE(listed.count("cards/" + id + ".bundle") && listed.count("cards_new/" + id + ".bundle")) << id;
-        for (const char* speaker : kSpeakers) EXPECT_TRUE(listed.count(std::string("voice/") + speaker + "/" + id + ".bundle")) << id;
-    }
-    for (const char* speaker : kSpeakers) EXPECT_TRUE(listed.count(std::string("voice/") + speaker + "/article.bundle"));
+    // What the screens will request, for every lesson and speaker.
+    std::vector<std::string> lessons;
+    for (const auto& lesson : Lessons()) lessons.push_back(std::to_string(lesson.id));
+    const auto requested = ContentNames::Bundles(lessons, {std::begin(kSpeakers), std::end(kSpeakers)});
+    EXPECT_EQ(listed, std::set<std::string>(requested.begin(), requested.end()));
+    // The spelling the word card asks for, independent of the helper.
+    for (const char* name : {"voice/hakuren/1.bundle", "voice/neyumi/article.bundle", "cards_new/38.bundle"})
+        EXPECT_TRUE(listed.count(name)) << name;
+    for (const char* name : {"voice/Hakuren/1.bundle", "cards_new/2.bundle"}) EXPECT_FALSE(listed.count(name)) << name;
 }
 
 // Music loops: what ends the track must run on into what starts it, so the
@@ -236,8 +246,9 @@ TEST_F(ContentBundlesTest, MusicLoopsWithoutASeam) {
 }
 
 TEST_F(ContentBundlesTest, SoundsAreShortAndAudible) {
-    for (const char* path : {"Sound/ding", "Sound/ads_sample", "Sound/voice_sample_Hakuren", "Sound/voice_sample_Neyumi",
-                             "Sound/answer_correct", "Sound/answer_wrong"}) {
+    for (const char* path : {"Sound/ding", "Sound/ads_sample", "Sound/voice_sample_Hakuren", "Sound/voice_sample_hakuren",
+                             "Sound/voice_sample_Neyumi", "Sound/voice_sample_neyumi", "Sound/answer_correct",
+                             "Sound/answer_wrong"}) {
         const auto file = Resources::Locate(path, {".wav", ".ogg"});
         ASSERT_TRUE(file) << path;
         const auto clip = AudioClip::Load(*file);
@@ -245,6 +256,10 @@ TEST_F(ContentBundlesTest, SoundsAreShortAndAudible) {
         EXPECT_GE(clip->LengthSeconds(), 0.2) << path;
         EXPECT_LE(clip->LengthSeconds(), 6.0) << path;
         EXPECT_GT(Rms(*clip), 0.01) << path;
+    }
+    for (const char* speaker : kSpeakers) {
+        const auto names = ContentNames::VoiceSamples(speaker);
+        EXPECT_EQ(ReadFile(kGenerated / (names[0] + ".wav")), ReadFile(kGenerated / (names[1] + ".wav"))) << speaker;
     }
 }
 

@@ -1,12 +1,17 @@
-// Speaks one voice bundle of a speaker: the words of a lesson ("--bundle 5")
-// or the article clips the dictionary names ("--bundle article"); or a single
-// text into a WAV file ("--text ... --wav file"), the speaker's sample.
+// Speaks one voice bundle of a speaker ("--speaker Hakuren") into the bundle
+// folder ("--root"): the words of a lesson ("--bundle 5") or the article clips
+// the dictionary names ("--bundle article"); or the speaker's sample
+// ("--text ...") under both of its names in the resource folder. Words are
+// said as their spoken reading ("--readings"), not always as written.
+#include "shell/assets/ContentNames.h"
 #include "tools/common/BundleWriter.h"
 #include "tools/common/CourseDictionary.h"
 #include "tools/common/OutputFile.h"
+#include "tools/common/SpokenReading.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/voices/EspeakVoice.h"
 
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -23,16 +28,26 @@ tg::EspeakSettings SettingsOf(const tg::ToolArguments& args) {
 
 void PackBundle(const tg::ToolArguments& args, tg::EspeakVoice& voice) {
     const auto lessons = tg::CourseDictionary::Load(args.Required("dictionary"));
+    const std::string& speaker = args.Required("speaker");
     const std::string& bundle = args.Required("bundle");
     tg::BundleWriter writer;
     if (bundle == "article") {
         for (const auto& clip : tg::CourseDictionary::ArticleClips(lessons))
             writer.Add(clip + ".wav", voice.Speak(clip).Encode());
     } else {
+        const auto reading = tg::SpokenReading::Load(args.Required("readings"));
         for (const auto& word : tg::CourseDictionary::Lesson(lessons, std::stoi(bundle)).words)
-            writer.Add(word.frame + ".wav", voice.Speak(word.kana).Encode());
+            writer.Add(word.frame + ".wav", voice.Speak(reading.Of(word)).Encode());
     }
-    writer.Write(args.Required("out"));
+    const std::filesystem::path root = args.Required("root");
+    writer.Write(root / (bundle == "article" ? tg::ContentNames::Articles(speaker) : tg::ContentNames::Voice(speaker, bundle)));
+}
+
+void SpeakSample(const tg::ToolArguments& args, tg::EspeakVoice& voice) {
+    const auto wav = voice.Speak(args.Required("text")).Encode();
+    const std::filesystem::path root = args.Required("root");
+    for (const auto& name : tg::ContentNames::VoiceSamples(args.Required("speaker")))
+        tg::OutputFile::Write(root / (name + ".wav"), wav);
 }
 
 } // namespace
@@ -42,7 +57,7 @@ int main(int argc, char** argv) {
         const tg::ToolArguments args(argc, argv);
         tg::EspeakVoice voice(SettingsOf(args));
         if (args.Has("text")) {
-            tg::OutputFile::Write(args.Required("wav"), voice.Speak(args.Required("text")).Encode());
+            SpeakSample(args, voice);
         } else {
             PackBundle(args, voice);
         }

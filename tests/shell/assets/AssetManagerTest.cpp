@@ -67,12 +67,12 @@ protected:
         WriteZip(bundles / "cards/1.bundle", {{"apple.png", PngBytes(4, 2, std::vector<std::uint32_t>(8, 0xff0000ff))},
                                               {"cat.png", PngBytes(1, 1, {0x00ff00ff})}});
         WriteZip(bundles / "cards/2.bundle", {{"dog.png", PngBytes(1, 1, {0x0000ffff})}});
-        WriteZip(bundles / "voice/Hakuren/1.bundle", {{"apple.wav", WavBytes(800)}});
+        WriteZip(bundles / "voice/hakuren/1.bundle", {{"apple.wav", WavBytes(800)}});
         WriteZip(bundles / "cards/3.bundle", {{"fox.png", PngBytes(1, 1, {0xffffffff})}});
-        std::ofstream(bundles / "Android.json") << R"({"bundles": [)"
+        std::ofstream(root_ / "Android.json") << R"({"folder": "bundles", "bundles": [)"
             << R"({"name": "cards/1.bundle", "hash": ")" << Md5Of(bundles / "cards/1.bundle") << R"("},)"
             << R"({"name": "cards/2.bundle", "hash": ")" << Md5Of(bundles / "cards/2.bundle") << R"("},)"
-            << R"({"name": "voice/Hakuren/1.bundle", "hash": ")" << Md5Of(bundles / "voice/Hakuren/1.bundle")
+            << R"({"name": "voice/hakuren/1.bundle", "hash": ")" << Md5Of(bundles / "voice/hakuren/1.bundle")
             << R"("},)"
             << R"({"name": "cards/3.bundle", "hash": "00000000000000000000000000000000"},)"
             << R"({"name": "cards/4.bundle", "hash": "00000000000000000000000000000000"}]})";
@@ -127,7 +127,7 @@ TEST_F(AssetManagerTest, AnEmptyListReportsInsideTheCall) {
 
 TEST_F(AssetManagerTest, LoadsEachBundleOnceAndDeliversItsAssets) {
     const Requests list{Picture("apple", "cards/1.bundle"), Picture("cat", "cards/1.bundle"),
-                        Clip("apple", "voice/Hakuren/1.bundle"), Picture("apple", "cards/1.bundle")};
+                        Clip("apple", "voice/hakuren/1.bundle"), Picture("apple", "cards/1.bundle")};
     const auto reports = Load(list);
     EXPECT_EQ(*reports, 0);
     EXPECT_TRUE(manager().isLoading());
@@ -156,7 +156,7 @@ TEST_F(AssetManagerTest, LoadsEachBundleOnceAndDeliversItsAssets) {
 TEST_F(AssetManagerTest, WhatCannotBeLoadedIsDeliveredAsNullWithoutWaiting) {
     LogCapture log;
     const Requests list{Picture("pear", "cards/1.bundle"),        // not in the bundle
-                        Picture("apple", "voice/Hakuren/1.bundle"), // a clip, not a picture
+                        Picture("apple", "voice/hakuren/1.bundle"), // a clip, not a picture
                         Clip("apple", "cards/1.bundle"),            // a picture, not a clip
                         Picture("dog", "cards/9.bundle"),           // not in the manifest
                         Picture("fox", "cards/3.bundle"),           // does not match its hash
@@ -171,14 +171,14 @@ TEST_F(AssetManagerTest, WhatCannotBeLoadedIsDeliveredAsNullWithoutWaiting) {
 }
 
 TEST_F(AssetManagerTest, AMissingManifestReportsTheBundlesAtOnce) {
-    std::filesystem::remove(root_ / "bundles" / "Android.json");
+    std::filesystem::remove(root_ / "Android.json");
     LogCapture log;
-    const Requests list{Picture("apple", "cards/1.bundle"), Clip("apple", "voice/Hakuren/1.bundle")};
+    const Requests list{Picture("apple", "cards/1.bundle"), Clip("apple", "voice/hakuren/1.bundle")};
     EXPECT_LT(FramesUntil(Load(list)), 5);
     EXPECT_FALSE(list[0]->GetSprite());
     EXPECT_FALSE(list[1]->GetAudioClip());
     EXPECT_FALSE(manager().GetAssetBundleManifest());
-    EXPECT_TRUE(HasLine(log, "BundleManifest:Load() resource 'bundles/Android' does not exist"));
+    EXPECT_TRUE(HasLine(log, "BundleManifest:Load() resource 'Android' does not exist"));
 }
 
 TEST_F(AssetManagerTest, AFailedBundleIsNotRetriedUntilTheListIsEmptied) {
@@ -267,7 +267,7 @@ TEST_F(AssetManagerTest, ABundleArrivingAfterUnloadAllIsUnloadedAtOnce) {
 }
 
 TEST_F(AssetManagerTest, UnloadAllUnloadsTheBundlesWithTheirAssets) {
-    const Requests list{Picture("apple", "cards/1.bundle"), Clip("apple", "voice/Hakuren/1.bundle")};
+    const Requests list{Picture("apple", "cards/1.bundle"), Clip("apple", "voice/hakuren/1.bundle")};
     FramesUntil(Load(list));
     ASSERT_TRUE(list[0]->GetSprite());
     ASSERT_TRUE(list[1]->GetAudioClip());
@@ -276,7 +276,7 @@ TEST_F(AssetManagerTest, UnloadAllUnloadsTheBundlesWithTheirAssets) {
     EXPECT_FALSE(list[0]->GetSprite());
     EXPECT_FALSE(list[1]->GetAudioClip());
     EXPECT_FALSE(LastRequest("cards/1.bundle").delivered->IsLoaded());
-    EXPECT_FALSE(LastRequest("voice/Hakuren/1.bundle").delivered->IsLoaded());
+    EXPECT_FALSE(LastRequest("voice/hakuren/1.bundle").delivered->IsLoaded());
 }
 
 TEST_F(AssetManagerTest, UnloadAllStopsTheRunningAndTheWaitingListLoads) {
@@ -295,7 +295,7 @@ TEST_F(AssetManagerTest, UnloadAllStopsTheRunningAndTheWaitingListLoads) {
 
 TEST_F(AssetManagerTest, LoadsFromTheBundleFilesThroughTheFileLoader) {
     manager().SetBundleRequester(AssetBundle::LoadFromFileAsync);
-    const Requests list{Picture("apple", "cards/1.bundle"), Clip("apple", "voice/Hakuren/1.bundle")};
+    const Requests list{Picture("apple", "cards/1.bundle"), Clip("apple", "voice/hakuren/1.bundle")};
     const auto reports = Load(list);
     // The files are read on a worker: frames at a real pace.
     for (int i = 0; i < 1000 && *reports == 0; ++i) {

@@ -2,6 +2,7 @@
 
 #include "data/Dictionary.h"
 #include "shell/assets/AssetManager.h"
+#include "shell/assets/ContentNames.h"
 #include "shell/audio/AudioManager.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,14 @@ using VoiceBundleTest = AudioFixture;
 // device, at the normal and at the slower speed.
 TEST_F(VoiceBundleTest, ACourseWordsVoicePlaysOnTheVoiceChannelForAboutItsLength) {
     const std::filesystem::path generated(TANGOCHO_GENERATED_DIR);
-    if (!std::filesystem::exists(generated / "bundles/voice/Hakuren/1.bundle"))
+    if (!std::filesystem::exists(generated / "Android.json"))
         GTEST_SKIP() << "no voice bundles in " << generated << ": the content is not built";
     Resources::AddRoot(generated);
     profile(); // the start-up road sets the dictionaries
     const DictionaryWord word = Dictionary::instance().GetLessonById(Dictionary::SourceType::Course, 1).word_list.at(0);
     auto request = std::make_shared<AssetData>();
     request->assetName = word.frame;
-    request->uri = "voice/Hakuren/1.bundle";
+    request->uri = ContentNames::Voice("Hakuren", ContentNames::LessonOf(word.id));
     request->type = AssetType::AudioClip;
     bool loaded = false;
     AssetManager::instance().LoadAssetList({request}, [&] { loaded = true; });
