@@ -16,14 +16,6 @@
 namespace tg {
 namespace {
 
-std::shared_ptr<AssetData> Request(std::string name, std::string uri, AssetType type) {
-    auto request = std::make_shared<AssetData>();
-    request->assetName = std::move(name);
-    request->uri = std::move(uri);
-    request->type = type;
-    return request;
-}
-
 const AssetData* Find(const std::vector<std::shared_ptr<AssetData>>& assets, AssetType type, std::string_view name) {
     for (const auto& asset : assets)
         if (asset->type == type && asset->assetName == name) return asset.get();
@@ -80,7 +72,7 @@ void AnswerList::ShowAnswerList(const std::vector<std::string>& wordIdList, cons
     if (answerWithSprite)
         for (const std::string& id : wordIdList) {
             const DictionaryWord word = dictionary.GetWordById(Dictionary::SourceType::Course, id);
-            assets.push_back(Request(word.image, WordAssets::PictureBundle(WordAssets::LessonPart(id)), AssetType::Sprite));
+            assets.push_back(WordAssets::Request(word.image, WordAssets::PictureBundle(WordAssets::LessonPart(id)), AssetType::Sprite));
         }
     // Before the service is ready no card offers its voice.
     const int playLimit = RemoteValues::IsReady() ? RemoteValues::Int32("show_play_for_max_answer", 0) : 0;
@@ -88,10 +80,10 @@ void AnswerList::ShowAnswerList(const std::vector<std::string>& wordIdList, cons
         const Profile::SpeakerType speaker = profile.GetSpeaker();
         for (const std::string& id : wordIdList) {
             const DictionaryWord word = dictionary.GetWordById(Dictionary::SourceType::Course, id);
-            assets.push_back(Request(VoiceClipName(word), WordAssets::VoiceBundle(speaker, WordAssets::LessonPart(id)),
+            assets.push_back(WordAssets::Request(VoiceClipName(word), WordAssets::VoiceBundle(speaker, WordAssets::LessonPart(id)),
                                      AssetType::AudioClip));
             if (withArticle && !word.article.empty() && word.article != "l'")
-                assets.push_back(Request(word.article, WordAssets::ArticleBundle(speaker), AssetType::AudioClip));
+                assets.push_back(WordAssets::Request(word.article, WordAssets::ArticleBundle(speaker), AssetType::AudioClip));
         }
     }
     if (SceneLoader::instance && SceneLoader::instance->isLoading()) return;

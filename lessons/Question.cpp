@@ -32,14 +32,6 @@ void SetShown(const Ref<Text>& label, bool shown) {
     if (label) label->Owner().SetActive(shown);
 }
 
-std::shared_ptr<AssetData> Request(std::string name, std::string uri, AssetType type) {
-    auto request = std::make_shared<AssetData>();
-    request->assetName = std::move(name);
-    request->uri = std::move(uri);
-    request->type = type;
-    return request;
-}
-
 std::shared_ptr<const AudioClip> FindClip(const std::vector<std::shared_ptr<AssetData>>& assets,
                                           std::string_view name) {
     for (const auto& asset : assets)
@@ -81,10 +73,10 @@ void Question::ShowQuestion(Profile::SkillType skill, const std::string& nativeW
     const Profile::SpeakerType speaker = Profile::instance().GetSpeaker();
     const std::string part = WordAssets::LessonPart(courseWord.id);
     std::vector<std::shared_ptr<AssetData>> assets{
-        Request(courseWord.frame, WordAssets::VoiceBundle(speaker, part), AssetType::AudioClip)};
-    if (iconImage) assets.push_back(Request(courseWord.image, WordAssets::PictureBundle(part), AssetType::Sprite));
+        WordAssets::Request(courseWord.frame, WordAssets::VoiceBundle(speaker, part), AssetType::AudioClip)};
+    if (iconImage) assets.push_back(WordAssets::Request(courseWord.image, WordAssets::PictureBundle(part), AssetType::Sprite));
     if (withArticle && !courseWord.article.empty())
-        assets.push_back(Request(courseWord.article, WordAssets::ArticleBundle(speaker), AssetType::AudioClip));
+        assets.push_back(WordAssets::Request(courseWord.article, WordAssets::ArticleBundle(speaker), AssetType::AudioClip));
     if (SceneLoading()) return;
     Ref<Question> self(this);
     AssetManager::instance().LoadAssetList(

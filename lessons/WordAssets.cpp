@@ -18,6 +18,14 @@ std::string SpeakerFolder(Profile::SpeakerType speaker) {
 
 } // namespace
 
+std::shared_ptr<AssetData> WordAssets::Request(std::string name, std::string uri, AssetType type) {
+    auto request = std::make_shared<AssetData>();
+    request->assetName = std::move(name);
+    request->uri = std::move(uri);
+    request->type = type;
+    return request;
+}
+
 std::string WordAssets::LessonPart(std::string_view wordId) {
     return std::string(wordId.substr(0, wordId.find('_')));
 }

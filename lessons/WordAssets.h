@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/Profile.h"
+#include "shell/assets/AssetData.h"
+
+#include <memory>
 
 #include <string>
 #include <string_view>
@@ -13,6 +16,8 @@ struct DictionaryWord;
 // spells them for the word card and the answer cards.
 class WordAssets {
 public:
+    // One asset of a list load.
+    static std::shared_ptr<AssetData> Request(std::string name, std::string uri, AssetType type);
     // The lesson id part of a word id: the text before the first "_".
     static std::string LessonPart(std::string_view wordId);
     // "cards/5.bundle", or "cards_new/…" for the redrawn lessons when the new
