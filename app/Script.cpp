@@ -28,12 +28,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Quotes around a text keep its outer spaces.
-std::string Unquoted(std::string_view text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-    return std::string(text);
-}
-
 class LineParser {
 public:
     LineParser(std::string_view rest, int line, const std::string& source) : rest_(rest), line_(line), source_(source) {}
@@ -73,6 +67,11 @@ private:
     const std::string& source_;
 };
 
+std::string Unquoted(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    return std::string(text);
+}
+
 ScriptStep ParseLine(std::string_view text, int line, const std::string& source) {
     LineParser p(text, line, source);
     using K = ScriptStep::Kind;
@@ -87,6 +86,13 @@ ScriptStep ParseLine(std::string_view text, int line, const std::string& source)
     } else if (command == "tap" || command == "load" || command == "dump" || command == "screenshot") {
         step.kind = command == "tap" ? K::Tap : command == "load" ? K::Load : command == "dump" ? K::Dump : K::Screenshot;
         step.argument = command == "tap" ? p.Word("object path") : command == "load" ? p.Word("scene name") : p.Rest("file");
+    } else if (command == "tap-child") {
+        step.kind = K::TapChild;
+        step.argument = p.Word("object path");
+        std::string_view text = p.Rest("text");
+        step.flag = text.starts_with('!');
+        if (step.flag) text.remove_prefix(1);
+        step.text = Unquoted(text);
     } else if (command == "type") {
         step.kind = K::Type;
         step.argument = p.Word("object path");

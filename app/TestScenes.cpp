@@ -2,6 +2,7 @@
 
 #include "app/DictionarySampleScene.h"
 #include "app/FrameSampleScene.h"
+#include "app/LessonSampleScene.h"
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
@@ -92,6 +93,8 @@ void TestScenes::Register(SceneManager& scenes) {
     scenes.Register("TextSample", BuildTextSample);
     scenes.Register("InputSample", BuildInputSample);
     scenes.Register(FrameSampleScene::Name, FrameSampleScene::Build);
+    scenes.Register(LessonSampleScene::Name, LessonSampleScene::Build);
+    scenes.Register(LessonSampleScene::LevelMapName, LessonSampleScene::Build);
     scenes.Register(DictionarySampleScene::Name, DictionarySampleScene::Build);
 }
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/assets/AssetManager.h"
-#include "shell/assets/WordBundle.h"
+#include "shell/assets/ContentNames.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/frame/SceneLoader.h"
 #include "shell/widgets/ButtonAnimated.h"
@@ -84,13 +84,14 @@ void WordFull::ShowHistory() {
 void WordFull::LoadAssets() {
     if (SceneLoader::instance && SceneLoader::instance->isLoading()) return;
     const Profile& profile = Profile::instance();
-    const ProfileEnums::SpeakerType speaker = profile.GetSpeaker();
-    auto picture = Request(courseWord.image, WordBundle::Cards(courseWord.id), AssetType::Sprite);
-    auto voice = Request(courseWord.frame, WordBundle::Voice(speaker, courseWord.id), AssetType::AudioClip);
+    const std::string speaker = ProfileEnums::SpeakerName(profile.GetSpeaker());
+    const std::string lesson = ContentNames::LessonOf(courseWord.id);
+    auto picture = Request(courseWord.image, ContentNames::Cards(lesson), AssetType::Sprite);
+    auto voice = Request(courseWord.frame, ContentNames::Voice(speaker, lesson), AssetType::AudioClip);
     std::vector<std::shared_ptr<AssetData>> list{picture, voice};
     std::shared_ptr<AssetData> article;
     if (profile.wordArticle == ProfileEnums::ArticleType::WithArticle && !courseWord.article.empty()) {
-        article = Request(courseWord.article, WordBundle::Article(speaker), AssetType::AudioClip);
+        article = Request(courseWord.article, ContentNames::Articles(speaker), AssetType::AudioClip);
         list.push_back(article);
     }
     // The list may report after the card is gone (a new list cleared it).
