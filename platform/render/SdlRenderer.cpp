@@ -159,10 +159,12 @@ void SdlRenderer::BeginFrame(Color clear) {
     if (device_->window) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(device_->renderer, &w, &h);
+        droppedFrame_ = true;
         if (w <= 0 || h <= 0) return; // minimised: no frame, draws are dropped
         if ((w != frameWidth_ || h != frameHeight_ || !frame_) && !MakeFrameTarget(w, h)) return;
         SDL_SetRenderTarget(device_->renderer, frame_);
     }
+    droppedFrame_ = false;
     inFrame_ = true;
     if (!frame_) {
         const SDL_Rect frame{0, 0, frameWidth_, frameHeight_};
@@ -243,6 +245,19 @@ void SdlRenderer::EndFrame() {
     } else {
         SDL_RenderFlush(device_->renderer);
     }
+}
+
+bool SdlRenderer::ShowLastFrame() {
+    if (inFrame_ || !hasFrame_ || droppedFrame_) return false;
+    if (device_->window) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(device_->renderer, &w, &h);
+        if (w != frameWidth_ || h != frameHeight_) return false;
+        SDL_SetRenderTarget(device_->renderer, nullptr);
+        SDL_RenderCopy(device_->renderer, frame_, nullptr, nullptr);
+        SDL_RenderPresent(device_->renderer);
+    }
+    return true;
 }
 
 std::shared_ptr<Texture> SdlRenderer::MakeTexture(SDL_Surface* argb) {

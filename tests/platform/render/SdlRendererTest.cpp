@@ -247,6 +247,18 @@ TEST_F(SdlRendererTest, ResizeKeepsTexturesAndTexturesMayOutliveTheRenderer) {
     texture.reset(); // destroys its SDL texture, then the device it kept
 }
 
+TEST_F(SdlRendererTest, ShowsItsLastFrameAgainOnlyWhenItHasOne) {
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(renderer->ShowLastFrame()); // none yet
+    renderer->BeginFrame(Color::Rgba(255, 0, 0));
+    EXPECT_FALSE(renderer->ShowLastFrame()); // one being drawn
+    renderer->EndFrame();
+    EXPECT_TRUE(renderer->ShowLastFrame());
+    EXPECT_EQ(Read(*renderer).At(63, 47), kRed);
+    renderer->Resize(48, 64);
+    EXPECT_FALSE(renderer->ShowLastFrame());
+}
+
 TEST_F(SdlRendererTest, LoadTextureReadsPngAndFailsCleanly) {
     ASSERT_TRUE(renderer);
     const auto path = std::filesystem::temp_directory_path() / "tg_render_load.png";

@@ -35,6 +35,8 @@ public:
     std::vector<Rect> clips, pushedClips;
     std::map<const Texture*, std::vector<std::uint8_t>> pixels;
     int frames = 0;
+    bool keepsFrames = false; // whether ShowLastFrame shows one
+    int framesShownAgain = 0;
 
     Vector2 OutputSize() const override { return size; }
     void BeginFrame(Color) override {
@@ -52,6 +54,10 @@ public:
     void EndFrame() override {
         EXPECT_TRUE(clips.empty()) << "unbalanced clips";
         ++frames;
+    }
+    bool ShowLastFrame() override {
+        framesShownAgain += keepsFrames;
+        return keepsFrames;
     }
     std::shared_ptr<Texture> CreateTexture(int width, int height, const void* rgba) override {
         auto texture = std::make_shared<Texture>(nullptr, width, height);
