@@ -139,10 +139,13 @@ TEST_F(ContentBundlesTest, EveryCourseWordHasItsPictureInEachCardStyleItsLessonH
             const auto bundle = ReadBundle(kBundles / name);
             ASSERT_TRUE(bundle) << name;
             EXPECT_EQ(bundle->size(), lesson.word_list.size()) << name << ": one picture per word, nothing else";
+            std::map<Bytes, std::string> seen; // a lesson's answer cards must tell its words apart
             for (const auto& word : lesson.word_list) {
                 ASSERT_FALSE(word.image.empty()) << word.id;
                 const auto entry = bundle->find(word.image + ".png");
                 ASSERT_TRUE(entry != bundle->end()) << name << " lacks " << word.image;
+                const auto [first, added] = seen.emplace(entry->second, word.image);
+                EXPECT_TRUE(added) << name << ": " << word.image << " has the picture of " << first->second;
                 const auto ink = InkOf(entry->second, carded);
                 ASSERT_TRUE(ink) << name << ": " << word.image << " is no " << kPictureSize << "px PNG";
                 EXPECT_GT(ink->share, 0.05) << name << ": " << word.image << " is nearly empty";
