@@ -1,33 +1,21 @@
 #include "UiFixture.h"
 
 #include "platform/engine/Tween.h"
-#include "platform/render/SdlRenderer.h"
-#include "platform/render/TextEngine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <functional>
-#include <memory>
 
 using namespace tg;
 using namespace tg::test;
 
 // A frame whose picture would be the one before is shown again, not drawn;
 // whatever changes what a frame shows draws it.
-class RedrawTest : public UiTest {
+class RedrawTest : public TextUiTest {
 protected:
-    static void SetUpTestSuite() {
-        sdl_ = SdlRenderer::CreateHeadless(64, 64).release();
-        engine_ = new TextEngine(*sdl_);
-    }
-    static void TearDownTestSuite() {
-        delete engine_;
-        delete sdl_;
-    }
     void SetUp() override {
-        UiTest::SetUp();
-        UiSystem::Get().SetTextEngine(engine_);
+        TextUiTest::SetUp();
         renderer.keepsFrames = true;
         canvas = &MakeCanvas();
         for (const char* name : {"A", "B"}) {
@@ -47,15 +35,10 @@ protected:
         return renderer.frames - before;
     }
 
-    static SdlRenderer* sdl_;
-    static TextEngine* engine_;
     SceneObject* canvas = nullptr;
     CanvasGroup* group = nullptr;
     std::vector<Text*> labels;
 };
-
-SdlRenderer* RedrawTest::sdl_ = nullptr;
-TextEngine* RedrawTest::engine_ = nullptr;
 
 TEST_F(RedrawTest, AnUnchangedScreenIsShownAgainAndEveryChangeDrawsTheNextFrame) {
     ASSERT_EQ(Drawn(), 1);

@@ -5,6 +5,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/TextEngine.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
@@ -160,6 +162,27 @@ protected:
 
     FakeRenderer renderer;
     FrameBackend backend;
+};
+
+// Labels measured and rendered by the real text engine on a headless
+// renderer (one for the suite), drawn through the recording one.
+class TextUiTest : public UiTest {
+protected:
+    static void SetUpTestSuite() {
+        sdl_ = SdlRenderer::CreateHeadless(64, 64).release();
+        engine_ = new TextEngine(*sdl_);
+    }
+    static void TearDownTestSuite() {
+        delete engine_;
+        delete sdl_;
+    }
+    void SetUp() override {
+        UiTest::SetUp();
+        UiSystem::Get().SetTextEngine(engine_);
+    }
+
+    static inline SdlRenderer* sdl_ = nullptr;
+    static inline TextEngine* engine_ = nullptr;
 };
 
 } // namespace tg::test
