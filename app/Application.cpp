@@ -7,6 +7,7 @@
 #include "app/SceneRegistry.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "data/Profile.h"
 #include "data/RemoteValues.h"
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
@@ -117,6 +118,9 @@ void Application::Prepare() {
             return UniversalAnalytics::UniversalFirebaseRemoteConfig::instance().GetValue(key).StringValue();
         },
     });
+    // The learner data is built here, once everything it reads is in place,
+    // and not by whichever widget first asks for it.
+    Profile::instance();
     Log::Debug("Application:Prepare() config '" + configFile.string() + "', data folder '" + dataDir.string() + "'");
 }
 
