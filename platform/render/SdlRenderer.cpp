@@ -77,10 +77,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) 
         return nullptr;
     }
     auto device = std::make_shared<Device>();
-    // Frames are drawn straight into the surface, whose pixels are then at
-    // hand; square, so that an orientation swap still fits in it.
-    const int side = std::max(width, height);
-    device->surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, kFormat);
+    // Frames of this size are drawn straight into the surface, whose pixels
+    // are then at hand (a larger surface, for an orientation swap, would cost
+    // its own size again in memory touched at start-up).
+    device->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
     device->renderer = device->surface ? SDL_CreateSoftwareRenderer(device->surface) : nullptr;
     if (!device->renderer) {
         Log::Error(std::string("SdlRenderer:CreateHeadless() cannot create the software renderer: ") + SDL_GetError());

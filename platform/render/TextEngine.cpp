@@ -105,7 +105,7 @@ struct TextEngine::Impl {
         }
         if (out.size() == line.firstRun) {
             const TextSpan& span = spans[paragraph.span];
-            const RunMetrics empty = runs.LineMetrics(0, PixelSize(span.size), span.bold);
+            const RunMetrics empty = runs.LineMetrics(fonts.First(), PixelSize(span.size), span.bold);
             line.ascent = empty.ascent;
             descent = empty.height - empty.ascent;
         }
@@ -139,7 +139,7 @@ struct TextEngine::Impl {
 
     TextLayoutResult Lay(std::span<const TextSpan> spans, const TextLayoutParams& params, Pass pass) {
         TextLayoutResult result;
-        if (fonts.Size() == 0) return result;
+        if (fonts.First() < 0) return result;
         TextAnalysis::Paragraphs(spans, fonts, paragraphs);
         if (paragraphs.size() == 1 && paragraphs[0].chars.empty()) return result;
 
