@@ -2,12 +2,14 @@
 // that updates and a running tween, with the UI layout step and no drawing;
 // and the same frame with each object showing a 40×14 plain-colour image, 200
 // labels among them, drawn on a 1080×1920 software renderer. The bare frame is
-// the floor of the drawn one.
+// the floor of the drawn one. Also the frame that switches away from 4,000
+// objects with a running task each (target: under 1 ms).
 #include "HeadlessUi.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -67,5 +69,30 @@ BENCHMARK(BM_HeadlessFrame2000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawnFrame2000(benchmark::State& state) { Frames(state, true); }
 BENCHMARK(BM_DrawnFrame2000)->Unit(benchmark::kMillisecond);
+
+struct Waiter : Component {};
+
+void BM_SwitchAwayFrom4000Tasks(benchmark::State& state) {
+    Engine& engine = Engine::Get();
+    engine.Reset();
+    SceneManager& scenes = SceneManager::Get();
+    scenes.Register("Busy", [](Scene& scene) {
+        SceneObject& root = SceneObject::CreateRoot(scene, "Root");
+        auto wait = []() -> Task { co_await Wait::Seconds(1e9); };
+        for (int i = 0; i < 4000; ++i) SceneObject::Create(root, "Waiter").AddComponent<Waiter>().StartTask(wait());
+    });
+    scenes.Register("Empty", [](Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        scenes.LoadScene("Busy");
+        engine.RunFrame(1.0 / 60);
+        engine.RunFrame(1.0 / 60);
+        scenes.LoadScene("Empty");
+        state.ResumeTiming();
+        engine.RunFrame(1.0 / 60);
+    }
+    engine.Reset();
+}
+BENCHMARK(BM_SwitchAwayFrom4000Tasks)->Unit(benchmark::kMillisecond);
 
 } // namespace
