@@ -12,14 +12,6 @@ namespace {
 std::shared_ptr<const AudioClip> LoadBytes(const std::vector<std::byte>& bytes) { return AudioClip::Load("clip", bytes); }
 
 TEST(AudioClipTest, WavEncodingsDecodeToSixteenBits) {
-    // A 321-byte file whose data chunk claims 4 GB, which SDL would allocate.
-    auto claimingData = [](std::vector<std::byte> bytes, std::uint32_t size) {
-        const std::string data = "data";
-        auto at = std::search(bytes.begin(), bytes.end(), data.begin(), data.end(),
-                              [](std::byte b, char c) { return b == std::byte(c); });
-        for (int i = 0; i < 4; ++i) at[4 + i] = std::byte(size >> (8 * i));
-        return bytes;
-    };
     struct Case {
         const char* what;
         int frequency, channels, bits;
