@@ -3,11 +3,14 @@
 #include "app/EntryScene.h"
 #include "app/TestScenes.h"
 #include "platform/engine/SceneManager.h"
+#include "shell/achievements/AchievementList.h"
+#include "shell/achievements/AchievementsScene.h"
 
 namespace tg {
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(EntryScene, EntryScene::Build);
+    scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
     if (testScenes) TestScenes::Register(scenes);
 }
 
