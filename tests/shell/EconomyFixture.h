@@ -6,6 +6,8 @@
 #include "platform/core/Build.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/ConsentService.h"
+#include "platform/services/LocalizationContent.h"
+#include "platform/services/LocalizationTable.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/RewardedVideoNetwork.h"
 #include "platform/ui/Canvas.h"
@@ -21,13 +23,15 @@
 namespace tg::test {
 
 // A scene with a canvas, its popup layer and the program's advertising
-// manager over the simulated video network (loads of 0.1 s, the internet
+// manager over the shipped English texts, the simulated video network (loads of 0.1 s, the internet
 // reachable), plain-text saves, and frames that move the fake clock on.
 class EconomyFixture : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
         Build::SetDebug(true);
+        ASSERT_TRUE(LocalizationContent::Load());
+        LocalizationTable::SetCurrentLanguage("en");
         RewardedVideoNetwork::Reset();
         RewardedVideoNetwork::Get().loadSeconds = 0.1;
         RewardedVideoNetwork::Get().failure = RewardedVideoNetwork::Failure::None;
@@ -50,6 +54,7 @@ protected:
         Reachability::Override(std::nullopt);
         RewardedVideoNetwork::Reset();
         Build::SetDebug(false);
+        LocalizationTable::Clear();
         FrameFixture::TearDown();
     }
 
