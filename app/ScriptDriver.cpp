@@ -6,6 +6,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/InputField.h"
 
 #include <fstream>
 
@@ -17,6 +18,8 @@ using Kind = ScriptStep::Kind;
 std::string Describe(const ScriptStep& step) {
     switch (step.kind) {
     case Kind::Tap: return "tap " + step.argument;
+    case Kind::TapChild: return "tap-child " + step.argument;
+    case Kind::Type: return "type " + step.argument;
     case Kind::Load: return "load " + step.argument;
     case Kind::ExpectScene: return "expect scene";
     case Kind::ExpectActive: return "expect active " + step.argument;
@@ -28,6 +31,15 @@ std::string Describe(const ScriptStep& step) {
 }
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+// Whether an active label at or below the object shows the text.
+bool Shows(const SceneObject& object, const std::string& text) {
+    if (!object.ActiveInHierarchy()) return false;
+    if (const auto shown = SceneDump::TextOf(object); shown && *shown == text) return true;
+    for (const auto& child : object.Children())
+        if (Shows(*child, text)) return true;
+    return false;
+}
 
 } // namespace
 
@@ -58,15 +70,42 @@ bool ScriptDriver::Run(const ScriptStep& step) {
     case Kind::Frames:
         framesLeft_ = step.frames;
         return false;
-    case Kind::Tap: {
+    case Kind::Tap:
+    case Kind::TapChild: {
         SceneObject* object = Find(step.argument);
         if (!object || !object->ActiveInHierarchy()) {
             Fail(step, object ? "the object is inactive" : "no object at this path");
             return true;
         }
+        if (step.kind == Kind::TapChild) {
+            SceneObject* chosen = nullptr;
+            for (const auto& child : object->Children())
+                if (child->ActiveInHierarchy() && Shows(*child, step.text) != step.flag) {
+                    chosen = child.get();
+                    break;
+                }
+            if (!chosen) {
+                Fail(step, "no active child " + std::string(step.flag ? "without " : "showing ") + Quoted(step.text));
+                return true;
+            }
+            object = chosen;
+        }
         releaseAt_ = object->Transform().WorldRect().Center();
         Input::PointerDown(0, releaseAt_);
         release_ = Release::Pointer;
+        return false;
+    }
+    case Kind::Type: {
+        // Focused as a tap would, then the text arrives as the platform's text
+        // input of this frame.
+        SceneObject* object = Find(step.argument);
+        InputField* field = object ? object->GetComponent<InputField>() : nullptr;
+        if (!field || !object->ActiveInHierarchy()) {
+            Fail(step, !object ? "no object at this path" : !field ? "the object has no InputField" : "the object is inactive");
+            return true;
+        }
+        field->ActivateInputField();
+        Input::TextInput(step.text);
         return false;
     }
     case Kind::Back:
