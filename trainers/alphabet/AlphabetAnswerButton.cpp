@@ -3,10 +3,10 @@
 #include "data/Profile.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Sequence.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/widgets/AnswerPopIn.h"
 #include "shell/widgets/ButtonAnimated.h"
 #include "trainers/alphabet/Alphabet.h"
 
@@ -63,8 +63,6 @@ void AlphabetAnswerButton::ShowChallenge() { ShowFace(challenge, dNormalFrameCol
 void AlphabetAnswerButton::ShowCorrect() { ShowFace(correctAnswer, dCorrectFrameColor, nCorrectFrameColor); }
 void AlphabetAnswerButton::ShowWrong() { ShowFace(wrongAnswer, dWrongFrameColor, nWrongFrameColor); }
 
-float AlphabetAnswerButton::Alpha() const { return canvasGroup ? canvasGroup->alpha : 1; }
-
 void AlphabetAnswerButton::SetAlpha(float alpha) {
     if (canvasGroup) canvasGroup->alpha = alpha;
 }
@@ -76,17 +74,7 @@ void AlphabetAnswerButton::ShowAnimation(float delay, Action completion) {
         Run(completion);
         return;
     }
-    SetAlpha(0);
-    Transform().localScale = {0.6f, 0.6f};
-    const auto scale = [this] { return Transform().localScale; };
-    const auto setScale = [this](Vector2 v) { Transform().localScale = v; };
-    showSequence = Sequence::Create(this)
-                       ->AppendInterval(delay)
-                       ->Append(Tween::To<Vector2>(this, scale, setScale, {1.2f, 1.2f}, 0.25f)
-                                    ->SetEase(Ease::OutSine)
-                                    ->OnStart([this] { SetAlpha(1); }))
-                       ->Append(Tween::To<Vector2>(this, scale, setScale, {1, 1}, 0.5f)->SetEase(Ease::OutBack))
-                       ->OnComplete([completion = std::move(completion)] { Run(completion); });
+    showSequence = AnswerPopIn::Show(*this, canvasGroup, delay, std::move(completion));
 }
 
 void AlphabetAnswerButton::Hide(float delay, Action completion) {
@@ -95,11 +83,7 @@ void AlphabetAnswerButton::Hide(float delay, Action completion) {
         Run(completion);
         return;
     }
-    Tween::To<float>(
-        this, [this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f, 0.25f)
-        ->SetDelay(delay)
-        ->SetEase(Ease::OutExpo)
-        ->OnComplete([completion = std::move(completion)] { Run(completion); });
+    AnswerPopIn::Hide(*this, canvasGroup, delay, std::move(completion));
 }
 
 void AlphabetAnswerButton::Click() {

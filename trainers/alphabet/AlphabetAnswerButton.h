@@ -63,7 +63,6 @@ public:
 private:
     void ShowFace(const Ref<SceneObject>& face, Color day, Color night);
     void SetAlpha(float alpha);
-    float Alpha() const;
 
     std::uint64_t clickHandle_ = 0;
     bool tapped_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GenericList.h"
 #include "platform/core/Json.h"
 
 #include <string>
@@ -13,20 +14,13 @@ namespace tg {
 // was never written or was damaged starts over.
 template <typename T>
 struct JsonListText {
-    std::vector<T> list;
-
-    template <class V>
-    void Fields(V& v) {
-        v("list", list);
-    }
-
     static std::vector<T> Read(const std::string& text) {
-        JsonListText wrapper;
+        GenericList<T> wrapper;
         const Json::Value json = Json::Value::parse(text.begin(), text.end(), nullptr, false);
         if (json.is_object()) Json::FromJson(json, wrapper);
         return std::move(wrapper.list);
     }
-    static std::string Write(const std::vector<T>& list) { return Json::Write(JsonListText{list}, false); }
+    static std::string Write(const std::vector<T>& list) { return Json::Write(GenericList<T>{list}, false); }
 };
 
 } // namespace tg
