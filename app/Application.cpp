@@ -20,6 +20,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/ads/AdManager.h"
 #include "shell/audio/AudioDevice.h"
 #include "shell/audio/Screen.h"
 #include "shell/localization/LocalizationSetup.h"
@@ -107,6 +108,8 @@ void Application::Prepare() {
     DataFolderSetup::Prepare(dataDir);
     DataFolder::SetPath(dataDir);
     SaveManager::SetKeys(config_.saveKey, config_.recoveryKey);
+    AdSystem::AdManager::builtInDoubleRewardCoin = config_.adUnits["doubleRewardCoin"];
+    AdSystem::AdManager::builtInDoubleRewardEnergy = config_.adUnits["doubleRewardEnergy"];
     Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), TANGOCHO_SOURCE_DIR));
     Resources::AddRoot(InstallPath::Find("generated", ExecutableDir(),
                                          std::filesystem::path(TANGOCHO_GENERATED_DIR).parent_path()));

@@ -2,12 +2,19 @@
 
 #include "app/EntryScene.h"
 #include "app/TestScenes.h"
+#include "lessons/Learn.h"
+#include "lessons/Listen.h"
 #include "platform/engine/SceneManager.h"
+#include "shell/achievements/AchievementList.h"
+#include "shell/achievements/AchievementsScene.h"
 
 namespace tg {
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(EntryScene, EntryScene::Build);
+    scenes.Register(Learn::SceneName, Learn::Build);
+    scenes.Register(Listen::SceneName, Listen::Build);
+    scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
     if (testScenes) TestScenes::Register(scenes);
 }
 

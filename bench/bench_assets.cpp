@@ -6,6 +6,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/assets/AssetManager.h"
+#include "shell/assets/ContentNames.h"
 #include "tests/platform/assets/BundleTestFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -26,8 +27,8 @@ using namespace tg;
 
 struct Card {
     std::filesystem::path root; // resource root holding bundles/Android.json
-    std::string pictures = "cards/1.bundle";
-    std::string voices = "voice/Hakuren/1.bundle";
+    std::string pictures = ContentNames::Cards("1");
+    std::string voices = ContentNames::Voice("Hakuren", "1");
     std::string asset;
 };
 
@@ -73,7 +74,7 @@ std::optional<Card> BuiltCard() {
     if (!std::filesystem::exists(root / "Android.json")) return std::nullopt;
     std::ifstream in(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content" / "Dictionary1" / "ja.json");
     const auto dictionary = nlohmann::json::parse(in);
-    return Card{root, "cards/1.bundle", "voice/Hakuren/1.bundle",
+    return Card{root, ContentNames::Cards("1"), ContentNames::Voice("Hakuren", "1"),
                 dictionary["lesson_list"][0]["word_list"][0]["frame"].get<std::string>()};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Build.h"
 #include "platform/core/Random.h"
 #include "platform/services/LocalizationTable.h"
+#include "platform/services/Reachability.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -52,6 +53,10 @@ Profile::Profile() {
 
 
 std::int64_t Profile::UnixTimestamp() { return Clock::UnixSeconds(); }
+
+bool Profile::IsOffline() {
+    return Reachability::internetReachability() == Reachability::NetworkReachability::NotReachable;
+}
 
 std::int64_t Profile::UnixTimestampToDate(std::int64_t seconds) { return ticks::FromUnixSeconds(seconds); }
 

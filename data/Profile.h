@@ -140,6 +140,8 @@ public:
     static std::int64_t UnixTimestamp();
     // The UTC date-time, as ticks, that many seconds after 1970-01-01 00:00.
     static std::int64_t UnixTimestampToDate(std::int64_t seconds);
+    // The device reports no internet reachability.
+    static bool IsOffline();
 
     // Builds the ladder and the wrapped lists; the constructor's step.
     void Initialize();

@@ -15,12 +15,39 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <new>
 
 namespace tg {
 namespace {
 constexpr const char* PictureExtension = ".png";
 constexpr const char* ClipExtensions[] = {".wav", ".ogg"};
+
+// An entry's stated size is the archive's word: deflate packs at most about
+// 1032 to 1, and no asset of ours comes near the cap.
+constexpr zip_uint64_t MaxEntryBytes = 256u << 20;
+constexpr zip_uint64_t MaxPackingRatio = 1032;
+// A picture's stated size decides what the decoder allocates.
+constexpr std::uint64_t MaxPicturePixels = 4096u * 4096u;
+
+std::uint32_t BigEndian32(const std::byte* at) {
+    return std::to_integer<std::uint32_t>(at[0]) << 24 | std::to_integer<std::uint32_t>(at[1]) << 16 |
+           std::to_integer<std::uint32_t>(at[2]) << 8 | std::to_integer<std::uint32_t>(at[3]);
+}
+
+// Empty when the bytes start as a PNG of a sane size, else the reason. The
+// decoder picks a format by its own look at the bytes, whatever it is told.
+std::string PngProblem(const std::vector<std::byte>& bytes) {
+    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, sizeof signature) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return "not a PNG picture";
+    const std::uint64_t width = BigEndian32(bytes.data() + 16), height = BigEndian32(bytes.data() + 20);
+    if (width == 0 || height == 0 || width * height > MaxPicturePixels)
+        return "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    return {};
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b,
@@ -63,7 +90,12 @@ ReadResult ReadChecked(const std::filesystem::path& file, std::string_view hash)
     CheckedFile now{std::filesystem::file_size(file, error), {}, std::string(hash)};
     if (error) return unreadable;
     now.time = std::filesystem::last_write_time(file, error);
-    std::vector<std::byte> bytes(now.size);
+    std::vector<std::byte> bytes;
+    try {
+        bytes.resize(now.size);
+    } catch (const std::bad_alloc&) {
+        return unreadable;
+    }
     std::ifstream in(file, std::ios::binary);
     if (error || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         return unreadable;
@@ -146,24 +178,37 @@ std::optional<std::vector<std::byte>> AssetBundle::ReadEntry(const std::string& 
     if (index < 0) return std::nullopt;
     zip_stat_t stat;
     zip_stat_init(&stat);
-    zip_file_t* file = nullptr;
+    const auto cannotRead = [&](const std::string& reason) {
+        Log::Error(std::string("AssetBundle:") + method + " cannot read '" + entry + "' in '" + name_ + "': " + reason);
+        return std::nullopt;
+    };
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return cannotRead(zip_strerror(archive_));
+    if (stat.size > std::min<zip_uint64_t>(MaxEntryBytes, bytes_.size() * MaxPackingRatio))
+        return cannotRead("it claims " + std::to_string(stat.size) + " bytes");
     std::vector<std::byte> bytes;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
-        (file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0))) {
+    try {
         bytes.resize(stat.size);
-        const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
-        zip_fclose(file);
-        if (read == static_cast<zip_int64_t>(stat.size)) return bytes;
+    } catch (const std::bad_alloc&) {
+        return cannotRead("out of memory");
     }
-    Log::Error(std::string("AssetBundle:") + method + " cannot read '" + entry + "' in '" + name_ + "': " +
-               zip_strerror(archive_));
-    return std::nullopt;
+    zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
+    if (!file) return cannotRead(zip_strerror(archive_));
+    const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+    const std::string error = zip_file_strerror(file);
+    zip_fclose(file);
+    if (read != static_cast<zip_int64_t>(stat.size)) return cannotRead(error);
+    return bytes;
 }
 
 std::optional<RgbaImage> AssetBundle::LoadImage(std::string_view assetName) const {
     const std::string entry = std::string(assetName) + PictureExtension;
     const auto bytes = ReadEntry(entry, "LoadImage()");
     if (!bytes) return std::nullopt;
+    if (const std::string problem = PngProblem(*bytes); !problem.empty()) {
+        Log::Error("AssetBundle:LoadImage() cannot decode '" + entry + "' in '" + name_ + "': " + problem);
+        return std::nullopt;
+    }
     SDL_Surface* loaded =
         IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG");
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
@@ -172,11 +217,17 @@ std::optional<RgbaImage> AssetBundle::LoadImage(std::string_view assetName) cons
         Log::Error("AssetBundle:LoadImage() cannot decode '" + entry + "' in '" + name_ + "': " + IMG_GetError());
         return std::nullopt;
     }
-    RgbaImage image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(rgba, SDL_FreeSurface);
     const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    RgbaImage image{rgba->w, rgba->h, {}};
+    try {
+        image.pixels.resize(row * rgba->h);
+    } catch (const std::bad_alloc&) {
+        Log::Error("AssetBundle:LoadImage() cannot decode '" + entry + "' in '" + name_ + "': out of memory");
+        return std::nullopt;
+    }
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) std::memcpy(image.pixels.data() + y * row, source + y * rgba->pitch, row);
-    SDL_FreeSurface(rgba);
     return image;
 }
 
