@@ -126,7 +126,7 @@ struct TextEngine::Impl {
                             run.metrics.height};
             x += run.metrics.width;
             if (run.sprite) {
-                if (span.sprite) pieces.push_back({span.sprite, rect, Color::White()});
+                if (span.sprite) pieces.push_back({span.sprite, rect, span.color});
             } else if (!run.blank && run.metrics.width > 0) { // invisible marks draw nothing
                 if (auto texture = runs.Render(run.style, paragraph.Text(run.begin, run.end))) {
                     // Colour glyphs keep their own colours; only the label's alpha applies.

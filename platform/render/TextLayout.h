@@ -16,7 +16,7 @@ struct TextSpan {
     float size = 36;  // pixels
     bool bold = false;
     Color color = Color::White();
-    std::shared_ptr<Texture> sprite; // inline sprite, drawn size x size, tinted white
+    std::shared_ptr<Texture> sprite; // inline sprite, drawn size x size, tinted by color
 };
 
 enum class HorizontalAlign { Left, Center, Right };

@@ -30,6 +30,41 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     return Unquote(tag.substr(key.size() + 1));
 }
 
+// `sprite name="x"`, `sprite name=x`, a quoted name holding spaces, and
+// further attributes: tint=1 draws the sprite in the text's colour. Other
+// attributes are ignored; a malformed one makes the tag text.
+struct SpriteTag {
+    std::string name;
+    bool tint = false;
+
+    static std::optional<SpriteTag> Parse(std::string_view tag) {
+        constexpr std::string_view prefix = "sprite ";
+        if (tag.size() <= prefix.size() || !EqualsIgnoreCase(tag.substr(0, prefix.size()), prefix)) return std::nullopt;
+        SpriteTag sprite;
+        std::string_view rest = tag.substr(prefix.size());
+        while (true) {
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+            if (rest.empty()) break;
+            const std::size_t equals = rest.find('=');
+            if (equals == std::string_view::npos || equals == 0) return std::nullopt;
+            const std::string_view key = rest.substr(0, equals);
+            rest.remove_prefix(equals + 1);
+            std::size_t length = rest.find(' ');
+            if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
+                const std::size_t close = rest.find(rest.front(), 1);
+                if (close == std::string_view::npos) return std::nullopt;
+                length = close + 1;
+            }
+            const std::string_view value = Unquote(rest.substr(0, length));
+            rest.remove_prefix(std::min(length, rest.size()));
+            if (EqualsIgnoreCase(key, "name")) sprite.name = std::string(value);
+            else if (EqualsIgnoreCase(key, "tint")) sprite.tint = value == "1";
+        }
+        if (sprite.name.empty()) return std::nullopt;
+        return sprite;
+    }
+};
+
 struct Style {
     std::vector<Color> colors;
     std::vector<float> sizes;
@@ -65,8 +100,8 @@ private:
         if (EqualsIgnoreCase(tag, "/size")) return !style_.sizes.empty();
         if (auto v = Attribute(tag, "color")) return RichText::ParseColor(*v).has_value();
         if (auto v = Attribute(tag, "size")) return ParseSize(*v).has_value();
-        const auto name = SpriteName(tag);
-        return name && UiSystem::Get().InlineSprite(*name);
+        const auto sprite = SpriteTag::Parse(tag);
+        return sprite && UiSystem::Get().InlineSprite(sprite->name);
     }
 
     // Only called for tags IsTag accepted.
@@ -78,9 +113,10 @@ private:
         else if (auto c = Attribute(tag, "color")) style_.colors.push_back(*RichText::ParseColor(*c));
         else if (auto s = Attribute(tag, "size")) style_.sizes.push_back(*ParseSize(*s));
         else {
+            const SpriteTag tagged = *SpriteTag::Parse(tag);
             TextSpan sprite = Current();
-            sprite.color = Color::White();
-            sprite.sprite = UiSystem::Get().InlineSprite(*SpriteName(tag));
+            if (!tagged.tint) sprite.color = Color::White();
+            sprite.sprite = UiSystem::Get().InlineSprite(tagged.name);
             out_.push_back(std::move(sprite));
         }
     }
@@ -90,15 +126,6 @@ private:
         const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), size);
         if (error != std::errc() || end != v.data() + v.size() || size <= 0) return std::nullopt;
         return size;
-    }
-
-    // `sprite name="x"`, `sprite name=x`.
-    static std::optional<std::string> SpriteName(std::string_view tag) {
-        constexpr std::string_view prefix = "sprite ";
-        if (tag.size() <= prefix.size() || !EqualsIgnoreCase(tag.substr(0, prefix.size()), prefix)) return std::nullopt;
-        auto name = Attribute(tag.substr(prefix.size()), "name");
-        if (!name || name->empty()) return std::nullopt;
-        return std::string(*name);
     }
 
     TextSpan Current() const {

@@ -12,7 +12,8 @@ namespace tg {
 
 // The rich-text subset of labels: <color=#RRGGBB>, <color=#RRGGBBAA> or
 // <color=name>, <size=N>, <b>, each closed by its </tag> and nested freely,
-// and inline sprites <sprite name="x"> registered with UiSystem. A tag that is
+// and inline sprites <sprite name="x"> registered with UiSystem, white, or in
+// the text's colour with <sprite name="x" tint=1>. A tag that is
 // unknown, malformed or closes nothing is shown as text.
 class RichText {
 public:

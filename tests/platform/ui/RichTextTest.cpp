@@ -10,18 +10,23 @@ using namespace tg;
 
 namespace {
 
-// "text|size|b|RRGGBBAA" per span, or "[sprite size]".
+// "text|size|b|RRGGBBAA" per span, or "[sprite size]" ("[sprite size RRGGBBAA]"
+// when tinted).
 std::string Describe(const std::vector<TextSpan>& spans) {
     std::string out;
     for (const TextSpan& s : spans) {
         if (!out.empty()) out += " / ";
         char style[64];
+        auto byte = [](float v) { return static_cast<unsigned>(v * 255 + 0.5f); };
         if (s.sprite) {
-            std::snprintf(style, sizeof style, "[sprite %g]", s.size);
+            if (s.color == Color::White())
+                std::snprintf(style, sizeof style, "[sprite %g]", s.size);
+            else
+                std::snprintf(style, sizeof style, "[sprite %g %02X%02X%02X%02X]", s.size, byte(s.color.r),
+                              byte(s.color.g), byte(s.color.b), byte(s.color.a));
             out += style;
             continue;
         }
-        auto byte = [](float v) { return static_cast<unsigned>(v * 255 + 0.5f); };
         std::snprintf(style, sizeof style, "|%g|%s|%02X%02X%02X%02X", s.size, s.bold ? "b" : "-", byte(s.color.r),
                       byte(s.color.g), byte(s.color.b), byte(s.color.a));
         out += s.text + style;
@@ -31,7 +36,10 @@ std::string Describe(const std::vector<TextSpan>& spans) {
 
 class RichTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { UiSystem::Get().RegisterInlineSprite("star", std::make_shared<Texture>(nullptr, 8, 8)); }
+    void SetUp() override {
+        UiSystem::Get().RegisterInlineSprite("star", std::make_shared<Texture>(nullptr, 8, 8));
+        UiSystem::Get().RegisterInlineSprite("Open Syllable", std::make_shared<Texture>(nullptr, 8, 8));
+    }
     void TearDown() override { UiSystem::Get().Reset(); }
 
     static std::string Parse(const std::string& text, RichText::Options options = {}) {
@@ -60,8 +68,12 @@ TEST_F(RichTextTest, ParsesTheSubset) {
         {"<b>a<color=red>b</b>c</color>d", "a|36|b|FFFFFFFF / b|36|b|FF0000FF / c|36|-|FF0000FF / d|36|-|FFFFFFFF"},
         {"x<sprite name=\"star\">y<size=20><sprite name=star>",
          "x|36|-|FFFFFFFF / [sprite 36] / y|36|-|FFFFFFFF / [sprite 20]"},
+        {"<color=#EE222B>a</color><color=red><sprite name=\"Open Syllable\" tint=1><sprite name=star size=3>",
+         "a|36|-|EE222BFF / [sprite 36 FF0000FF] / [sprite 36]"},
         // Shown as written:
         {"<sprite name=\"nope\">", "<sprite name=\"nope\">|36|-|FFFFFFFF"},
+        {"<sprite name=\"Open Syllable>", "<sprite name=\"Open Syllable>|36|-|FFFFFFFF"},
+        {"<sprite tint=1>", "<sprite tint=1>|36|-|FFFFFFFF"},
         {"<i>it</i>", "<i>it</i>|36|-|FFFFFFFF"},
         {"a</b></color></size>", "a</b></color></size>|36|-|FFFFFFFF"},
         {"<color=#12>x</color><color=nocolour>", "<color=#12>x</color><color=nocolour>|36|-|FFFFFFFF"},
