@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/net/HttpClient.h"
@@ -128,8 +129,9 @@ TEST(CacheContentSignatureTest, IsTheMd5OfTheTextThenTheKeyInLowerCase) {
 
 TEST_F(CacheContentTest, SendsTheFormInOrderWithTheBuiltInVersionAndNeverTheKey) {
     Sync();
-    ASSERT_EQ(peer_.Requests().size(), 1u);
-    const auto& request = peer_.Requests()[0];
+    const auto requests = peer_.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& request = requests[0];
     EXPECT_EQ(request.path, "/content/cache.php");
     EXPECT_THAT(request.fields, ElementsAre(Pair("op", "sync_cache"), Pair("app", "dev.tangocho.ja"),
                                             Pair("lang", "ru"), Pair("ver", "1.0.0")));

@@ -63,8 +63,9 @@ TEST_F(HttpClientTest, PostsFieldsInOrderEncodedAndKeepsThemOutOfTheLog) {
     ASSERT_TRUE(reply);
     EXPECT_FALSE(reply->failed);
     EXPECT_EQ(reply->body, "ok");
-    ASSERT_EQ(peer.Requests().size(), 1u);
-    EXPECT_THAT(peer.Requests()[0].fields,
+    const auto requests = peer.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0].fields,
                 ElementsAre(Pair("op", "sync_cache"), Pair("app", "a&b=c"), Pair("lang", "ру"), Pair("ver", "")));
     EXPECT_THAT(log_, Not(HasSubstr("sync_cache")));
 }
