@@ -55,7 +55,8 @@ TestPeer::TestPeer(Tls tls) : server_(MakeServer(tls)), tls_(tls != Tls::None) {
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("TestPeer: cannot bind a loopback port");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // The socket already listens: connections wait in its backlog until the loop accepts them.
+    // A stop before the accept loop runs would be lost and leave the loop running.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TestPeer::~TestPeer() {
