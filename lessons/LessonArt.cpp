@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/frame/FramePalette.h"
 #include "shell/frame/FrameTemplates.h"
 #include "shell/frame/PopupArt.h"
@@ -198,6 +199,10 @@ AnswerList& BuildGrid(SceneObject& screen, Lesson& lesson, const FramePalette& p
     layout.childAlignment = Alignment::MiddleCenter;
     auto& answers = grid.AddComponent<AnswerList>();
     for (int i = 0; i < 6; ++i) answers.originalAnswerList.push_back(&BuildAnswer(grid, i, palette, skill));
+    answers.correctAudioClip = AudioManager::LoadClip("Sound/answer_correct");
+    answers.wrongAudioClip = AudioManager::LoadClip("Sound/answer_wrong");
+    answers.timeoutAudioClip = AudioManager::LoadClip("Sound/answer_timeout");
+    answers.helpAudioClip = AudioManager::LoadClip("Sound/answer_help");
     lesson.answerListControler = &answers;
     return answers;
 }

@@ -23,14 +23,13 @@ const char* TrackName(Profile::MusicType music) {
     }
 }
 
-std::shared_ptr<const AudioClip> LoadMusic(Profile::MusicType music) {
-    const std::string path = std::string("Music/") + TrackName(music);
+} // namespace
+
+std::shared_ptr<const AudioClip> AudioManager::LoadClip(const std::string& path) {
     if (const auto file = Resources::Locate(path, {".wav", ".ogg"})) return AudioClip::Load(*file);
-    Log::Warning("AudioManager:UpdateMusicClip() resource '" + path + "' does not exist");
+    Log::Warning("AudioManager:LoadClip() resource '" + path + "' does not exist");
     return nullptr;
 }
-
-} // namespace
 
 void AudioManager::Awake() {
     if (instance && instance != this) {
@@ -92,7 +91,7 @@ void AudioManager::UpdateMusicClip() {
         music->Stop();
         return;
     }
-    music->clip = LoadMusic(profile.GetMusic());
+    music->clip = LoadClip(std::string("Music/") + TrackName(profile.GetMusic()));
     music->Play();
 }
 

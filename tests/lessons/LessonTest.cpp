@@ -1,5 +1,11 @@
 #include "tests/lessons/LessonFixture.h"
 
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioClip.h"
+
+#include <filesystem>
+#include <set>
+
 namespace tg::test {
 namespace {
 
@@ -199,6 +205,22 @@ TEST_F(LessonTest, EightWordsWithThreeMistakesEndAtSixtyTwoPercent) {
     ASSERT_TRUE(LessonCompletePopup::instance);
     EXPECT_EQ(LessonCompletePopup::instance->progress, 62);
     EXPECT_EQ(StepSum(StepKind::LessonPerfectStick), 0);
+}
+
+// The screen carries a sound of its own for each of the four outcomes, as the
+// content build makes them.
+TEST_F(LessonTest, EachOutcomeHasItsOwnFeedbackSound) {
+    const std::filesystem::path generated(TANGOCHO_GENERATED_DIR);
+    if (!std::filesystem::exists(generated / "Sound")) GTEST_SKIP() << "the content is not built";
+    Resources::AddRoot(generated);
+    Run({"1_1"});
+    std::set<std::string> names;
+    for (const auto& clip : {Grid().correctAudioClip, Grid().wrongAudioClip, Grid().timeoutAudioClip, Grid().helpAudioClip}) {
+        ASSERT_TRUE(clip);
+        EXPECT_GT(clip->LengthSeconds(), 0);
+        names.insert(clip->Name());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"answer_correct", "answer_wrong", "answer_timeout", "answer_help"}));
 }
 
 } // namespace

@@ -149,7 +149,7 @@ TEST_F(AudioManagerTest, AMissingTrackLeavesTheMusicSilent) {
     audio->UpdateMusicClip();
     EXPECT_EQ(audio->music->clip, nullptr);
     EXPECT_FALSE(audio->music->IsPlaying());
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "AudioManager:UpdateMusicClip() resource 'Music/Happy' does not exist"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "AudioManager:LoadClip() resource 'Music/Happy' does not exist"));
 }
 
 TEST_F(AudioManagerTest, ClipsPlayOnTheirChannelsUnlessSilentOrMissing) {
