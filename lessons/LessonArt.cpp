@@ -4,6 +4,7 @@
 #include "lessons/AnswerList.h"
 #include "lessons/Lesson.h"
 #include "lessons/LessonCompletePopup.h"
+#include "lessons/LessonLayout.h"
 #include "lessons/Progress.h"
 #include "lessons/Question.h"
 #include "platform/render/Renderer.h"
@@ -54,6 +55,10 @@ SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector
     return object;
 }
 
+SceneObject& Box(SceneObject& parent, const char* name, const LessonLayout::Place& place) {
+    return Box(parent, name, place.position, place.size);
+}
+
 Image& Fill(SceneObject& object, const Sprite& sprite, Color color, bool sliced) {
     Image& image = object.AddComponent<Image>();
     image.sprite = sprite;
@@ -95,7 +100,7 @@ Timer& Countdown(SceneObject& parent, Vector2 position, Color track, Color fill,
 }
 
 Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color skill) {
-    SceneObject& strip = Box(screen, "Progress", {0, 730}, {1000, 120});
+    SceneObject& strip = Box(screen, "Progress", LessonLayout::Portrait.strip);
     auto& progress = strip.AddComponent<Progress>();
     const Sprite ring = Shapes().Ring(0.35f);
     const Sprite disc = Shapes().Circle();
@@ -115,7 +120,7 @@ Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color ski
 }
 
 Question& BuildCard(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill, bool listen) {
-    SceneObject& area = Box(screen, "CardArea", {0, 300}, {1080, 700});
+    SceneObject& area = Box(screen, "CardArea", LessonLayout::Portrait.card);
     SceneObject& card = Box(area, "Question", {0, 0}, CardSize);
     Fill(Box(card, "Shadow", {0, -10}, CardSize + Vector2{12, 12}), Shapes().RoundedRect(PopupArt::CardRadius + 6),
          palette.shadow, true);
@@ -190,7 +195,7 @@ AnswerButton& BuildAnswer(SceneObject& grid, int index, const FramePalette& pale
 }
 
 AnswerList& BuildGrid(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill) {
-    SceneObject& grid = Box(screen, "Answers", {0, -440}, {1000, 720});
+    SceneObject& grid = Box(screen, "Answers", LessonLayout::Portrait.answers);
     auto& layout = grid.AddComponent<GridLayoutGroup>();
     layout.cellSize = AnswerCell;
     layout.spacing = {28, 28};
@@ -251,9 +256,14 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     question.timer->OnTimeout.Add([grid] {
         if (grid) grid->AnswerTimeout(false);
     });
-    SceneObject& menu = Box(screen, "LessonMenu", {0, -870}, {1080, 150});
+    SceneObject& menu = Box(screen, "LessonMenu", LessonLayout::Portrait.menu);
     lesson.lessonMenu = &menu;
     lesson.lessonMenuHelpButton = &PopupArt::PillButton(menu, "Help", "LESSONS_HELP", {0, 0}, 420, skill, Color::White());
+    auto& layout = screen.AddComponent<LessonLayout>();
+    layout.strip = &lesson.progressControler->Owner();
+    layout.card = question.Owner().Parent();
+    layout.answers = &answers.Owner();
+    layout.menu = &menu;
     SceneObject& layer = SceneObject::Create(*screen.Parent(), "PopupLayer");
     layer.SetTag(PopupSettings::PopupLayerName);
     layer.Transform().Stretch();
