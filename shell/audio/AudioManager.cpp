@@ -23,6 +23,14 @@ const char* TrackName(Profile::MusicType music) {
     }
 }
 
+std::shared_ptr<const AudioClip> LoadMusic(Profile::MusicType music) {
+    const std::string path = std::string("Music/") + TrackName(music);
+    // Decoded only when a device first plays it.
+    if (const auto file = Resources::Locate(path, {".wav", ".ogg"})) return AudioClip::Open(*file);
+    Log::Warning("AudioManager:UpdateMusicClip() resource '" + path + "' does not exist");
+    return nullptr;
+}
+
 } // namespace
 
 std::shared_ptr<const AudioClip> AudioManager::LoadClip(const std::string& path) {
@@ -87,7 +95,7 @@ void AudioManager::UpdateMusicClip() {
         music->Stop();
         return;
     }
-    music->clip = LoadClip(std::string("Music/") + TrackName(profile.GetMusic()));
+    music->clip = LoadMusic(profile.GetMusic());
     music->Play();
 }
 
