@@ -5,14 +5,6 @@
 #include "shell/assets/ContentNames.h"
 
 namespace tg {
-namespace {
-
-// As the enumeration spells it; the content names take it so.
-std::string_view SpeakerName(Profile::SpeakerType speaker) {
-    return speaker == Profile::SpeakerType::Neyumi ? "Neyumi" : "Hakuren";
-}
-
-} // namespace
 
 std::shared_ptr<AssetData> WordAssets::Request(std::string name, std::string uri, AssetType type) {
     auto request = std::make_shared<AssetData>();
@@ -31,11 +23,11 @@ std::string WordAssets::PictureBundle(std::string_view lessonPart) {
 }
 
 std::string WordAssets::VoiceBundle(Profile::SpeakerType speaker, std::string_view lessonPart) {
-    return ContentNames::Voice(SpeakerName(speaker), lessonPart);
+    return ContentNames::Voice(Profile::SpeakerName(speaker), lessonPart);
 }
 
 std::string WordAssets::ArticleBundle(Profile::SpeakerType speaker) {
-    return ContentNames::Articles(SpeakerName(speaker));
+    return ContentNames::Articles(Profile::SpeakerName(speaker));
 }
 
 std::string WordAssets::WithArticle(const DictionaryWord& word, bool withArticle) {
