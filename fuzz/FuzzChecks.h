@@ -37,7 +37,11 @@ void CheckRecord(std::string_view text) {
     Json::Value tree;
     T slow;
     const bool slowRead = Json::Parse(text, tree) && Json::FromJson(tree, slow);
-    if (fastRead && slowRead) Require(Json::Write(fast, false) == Json::Write(slow, false), "the two readers differ");
+    if (fastRead && slowRead) {
+        const std::string a = Json::Write(fast, false), b = Json::Write(slow, false);
+        if (a != b) std::fprintf(stderr, "text reader: %s\ntree reader: %s\n", a.c_str(), b.c_str());
+        Require(a == b, "the two readers differ");
+    }
     if (!fastRead) return;
     const std::string once = Json::Write(fast, false);
     T again;

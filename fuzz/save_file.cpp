@@ -6,9 +6,11 @@
 #include "fuzz/FuzzChecks.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Build.h"
+#include "platform/core/Clock.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 using namespace tg;
@@ -18,6 +20,8 @@ namespace {
 Profile& LiveProfile() {
     static Profile& profile = [] () -> Profile& {
         fuzz::Quiet();
+        // Records take the current time as some defaults: a still clock keeps two reads alike.
+        Clock::Set(std::make_shared<FakeClock>());
         Build::SetDebug(false);
         SaveManager::SetKeys("fuzz-save-key-0123456789abcdefgh", "");
         Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
