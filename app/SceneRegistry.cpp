@@ -7,6 +7,9 @@
 #include "platform/engine/SceneManager.h"
 #include "shell/achievements/AchievementList.h"
 #include "shell/achievements/AchievementsScene.h"
+#include "shell/neighbours/Neighbours.h"
+#include "trainers/dictionary/LessonDictionary.h"
+#include "trainers/dictionary/LessonDictionaryTemplates.h"
 
 namespace tg {
 
@@ -15,6 +18,11 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
     scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
+    // The level map's header and the drawer open the browser for a skill.
+    Neighbours::LessonDictionary = [](SceneObject& layer) {
+        return NeighbourPopup<ProfileEnums::SkillType>::Of(
+            LessonDictionary::CreateInstance(LessonDictionaryTemplates::Browser(), layer));
+    };
     if (testScenes) TestScenes::Register(scenes);
 }
 

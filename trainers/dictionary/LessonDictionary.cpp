@@ -317,8 +317,13 @@ void LessonDictionary::OnSearchTextChanged(const std::string& text) {
 }
 
 Task LessonDictionary::ClearTransform(Ref<SceneObject> container, std::function<void()> complete) {
-    if (container) RowList::DestroyChildren(*container);
-    co_await Wait::EndOfFrame();
+    // Destroying a long list costs more than one frame may take: out of sight,
+    // a batch of rows goes at the end of each frame.
+    if (container) container->SetActive(false);
+    for (bool more = true; more;) {
+        more = container && RowList::DestroyChildren(*container, ClearRowsPerFrame) == ClearRowsPerFrame;
+        co_await Wait::EndOfFrame();
+    }
     if (complete) complete();
 }
 

@@ -38,6 +38,7 @@ public:
     // Rows of a list before a build waits for the end of the frame.
     static constexpr int LessonRowsPerFrame = 5;
     static constexpr int WordRowsPerFrame = 4;
+    static constexpr int ClearRowsPerFrame = 40;
     static constexpr int MaxSearchResult = 50;
 
     Ref<ButtonAnimated> activateSearchButton, cancelSerarchButton;

@@ -2,9 +2,15 @@
 
 namespace tg {
 
-void RowList::DestroyChildren(SceneObject& container) {
-    for (const auto& child : container.Children())
-        if (!child->IsDestroying()) Destroy(*child);
+int RowList::DestroyChildren(SceneObject& container, int limit) {
+    int destroyed = 0;
+    for (const auto& child : container.Children()) {
+        if (destroyed == limit) break;
+        if (child->IsDestroying()) continue;
+        Destroy(*child);
+        ++destroyed;
+    }
+    return destroyed;
 }
 
 } // namespace tg

@@ -9,8 +9,9 @@ namespace tg {
 // kind's template at the end of a container, and cleared all at once.
 class RowList {
 public:
-    // Destroys every child (at the end of the frame, as Destroy does).
-    static void DestroyChildren(SceneObject& container);
+    // Destroys every child, or at most `limit` of them, at the end of the frame
+    // as Destroy does; how many it destroyed.
+    static int DestroyChildren(SceneObject& container, int limit = -1);
     // A new row at the end of the container; null, and no row, when the
     // template lacks the component.
     template <typename T>
