@@ -8,6 +8,7 @@
 #include "shell/achievements/AchievementList.h"
 #include "shell/achievements/AchievementsScene.h"
 #include "shell/neighbours/Neighbours.h"
+#include "trainers/alphabet/Alphabet.h"
 #include "trainers/dictionary/LessonDictionary.h"
 #include "trainers/dictionary/LessonDictionaryTemplates.h"
 
@@ -23,6 +24,7 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(
             LessonDictionary::CreateInstance(LessonDictionaryTemplates::Browser(), layer));
     };
+    Neighbours::AlphabetSupportedLanguageList = [] { return Alphabet::SupportedLanguageList(); };
     if (testScenes) TestScenes::Register(scenes);
 }
 
