@@ -62,6 +62,7 @@ void SceneManager::Activate(SceneLoad& load) {
     engine.FlushDestroyed();
     const std::string oldName = ActiveScene().Name();
     if (active_) {
+        activeSceneEnding.Invoke(oldName);
         for (const auto& root : active_->roots_) root->MarkDestroying();
         for (const auto& root : active_->roots_) root->RunDestroyCallbacks();
         active_.reset();
@@ -86,6 +87,7 @@ void SceneManager::Reset() {
     active_.reset();
     persistent_.reset();
     activeSceneChanged.RemoveAll();
+    activeSceneEnding.RemoveAll();
 }
 
 } // namespace tg

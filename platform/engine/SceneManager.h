@@ -45,6 +45,10 @@ public:
     Scene& PersistentScene();
     // Old and new scene names.
     Event<const std::string&, const std::string&> activeSceneChanged;
+    // The name of the scene about to be replaced, raised while all of its
+    // objects are still alive: the last moment to move an object out of it
+    // (under a kept-across-scenes one) before its OnDisable/OnDestroy run.
+    Event<const std::string&> activeSceneEnding;
 
     // Frame step: moves a pending load on and activates it when allowed.
     void StepLoads();
