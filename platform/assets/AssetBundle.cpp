@@ -1,5 +1,6 @@
 #include "platform/assets/AssetBundle.h"
 
+#include "platform/assets/PngDecoder.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
@@ -164,19 +165,9 @@ std::optional<RgbaImage> AssetBundle::LoadImage(std::string_view assetName) cons
     const std::string entry = std::string(assetName) + PictureExtension;
     const auto bytes = ReadEntry(entry, "LoadImage()");
     if (!bytes) return std::nullopt;
-    SDL_Surface* loaded =
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG");
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("AssetBundle:LoadImage() cannot decode '" + entry + "' in '" + name_ + "': " + IMG_GetError());
-        return std::nullopt;
-    }
-    RgbaImage image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) std::memcpy(image.pixels.data() + y * row, source + y * rgba->pitch, row);
-    SDL_FreeSurface(rgba);
+    std::string error;
+    auto image = PngDecoder::Decode(*bytes, error);
+    if (!image) Log::Error("AssetBundle:LoadImage() cannot decode '" + entry + "' in '" + name_ + "': " + error);
     return image;
 }
 

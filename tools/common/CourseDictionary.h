@@ -15,6 +15,7 @@ struct CourseWord {
 
 struct CourseLesson {
     int id = 0;
+    int level = 0;
     std::vector<CourseWord> words;
 };
 
