@@ -3,11 +3,14 @@
 #include "app/EntryScene.h"
 #include "app/TestScenes.h"
 #include "platform/engine/SceneManager.h"
+#include "shell/levelmap/LevelMap.h"
+#include "shell/levelmap/LevelMapScene.h"
 
 namespace tg {
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(EntryScene, EntryScene::Build);
+    scenes.Register(LevelMap::SceneName, LevelMapScene::Build);
     if (testScenes) TestScenes::Register(scenes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/Rounding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -251,6 +252,11 @@ bool Format::ParseInt64(std::string_view text, std::int64_t& out) {
     if (error != std::errc{} || end != text.data() + text.size()) return false;
     out = value;
     return true;
+}
+
+int Format::Percent(double share) {
+    if (std::isnan(share)) return 0;
+    return static_cast<int>(std::ceil(Rounding::RoundHalfAwayFromZero(share * 100, 4)));
 }
 
 } // namespace tg

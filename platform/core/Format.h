@@ -62,6 +62,12 @@ public:
     // or after \ literal, as is any other character.
     static std::string Date(std::int64_t ticks, std::string_view pattern);
 
+    // A share from 0 to 1 as the whole percent shown to the learner: the
+    // ceiling of share x 100 rounded to four decimals first, so that the float
+    // and double noise of a share (3 of 5 is 0.6000000238) shows 60, not 61.
+    // NaN gives 0.
+    static int Percent(double share);
+
     // The whole text must be the number (an optional leading '+'); no spaces,
     // no grouping. A double must be finite. out is left alone on failure.
     // The text without the white space around it.

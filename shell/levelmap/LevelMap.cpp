@@ -128,7 +128,7 @@ void LevelMap::Awake() {
     // The scene marks every object destroying before the first OnDestroy; the
     // rows must leave before that to live on.
     sceneEnding_ = SceneManager::Get().activeSceneEnding.Add([self](const std::string&) {
-        if (self) self->CacheLevelMap();
+        if (self) self->Leave();
     });
 }
 
@@ -202,8 +202,18 @@ void LevelMap::Start() {
 void LevelMap::OnDestroy() {
     SceneManager::Get().activeSceneEnding.Remove(sceneEnding_);
     Neighbours::NotificationManagerOnStartWithNotification.Remove(notificationListener_);
+    Leave();
+    for (const auto& remove : unsubscribe_) remove();
+    unsubscribe_.clear();
+}
+
+void LevelMap::Leave() {
+    if (left_) return;
+    left_ = true;
     CacheLevelMap();
-    if (allLevelsGenerated) {
+    // A scene destroys children before their parents; the slider says which
+    // level was looked at only while it lives.
+    if (allLevelsGenerated && scrollBarSlider) {
         Profile& profile = Profile::instance();
         const int visible = std::min(profile.GetUserLevel(skill), GetVisibleLevel());
         if (visible != profile.GetActiveLevel(skill)) {
@@ -211,8 +221,6 @@ void LevelMap::OnDestroy() {
             profile.Save();
         }
     }
-    for (const auto& remove : unsubscribe_) remove();
-    unsubscribe_.clear();
 }
 
 void LevelMap::OnLesson(SkillType skillType, int level, int id) {
@@ -413,6 +421,7 @@ void LevelMap::PopulateLevelList(int userLevel) {
         if (!row) continue;
         const int level = row->level;
         row->Owner().SetName("Level " + std::to_string(level));
+        if (row->levelText) row->levelText->text = std::to_string(level);
         const auto lessons = dictionary.GetLessonListByLevel(Dictionary::SourceType::Course, level);
         const auto& buttons = row->lessonButtons();
         for (std::size_t i = 0; i < lessons.size() && i < buttons.size(); ++i) {
@@ -439,8 +448,15 @@ void LevelMap::PopulateLevelList(int userLevel) {
 }
 
 void LevelMap::PositionLevelList() {
-    for (const Ref<Level>& row : levelMap)
-        if (row) row->Owner().SetAsLastSibling();
+    float y = 0;
+    for (const Ref<Level>& row : levelMap) {
+        if (!row) continue;
+        RectTransform& rect = row->Owner().Transform();
+        row->Owner().SetAsLastSibling();
+        rect.anchoredPosition.y = -y;
+        y += rect.sizeDelta.y;
+    }
+    if (container) container->Transform().sizeDelta.y = y;
 }
 
 void LevelMap::CacheLevelMap() {
@@ -468,9 +484,17 @@ Ref<Tutorial> LevelMap::CopyTutorial(Ref<Tutorial>& copy, const Template& tutori
 }
 
 void LevelMap::ShowAtEndOfFrame(Ref<Tutorial> tutorial) {
-    SetTimeout(EndOfFrame, [tutorial] {
-        if (tutorial) tutorial->Show();
-    });
+    struct Run {
+        static Task Show(Ref<Tutorial> tutorial) {
+            co_await Wait::EndOfFrame();
+            // A copy made this frame wires its steps in its Start, which comes
+            // with the next frame: showing it before would skip its listeners.
+            co_await Wait::NextFrame();
+            co_await Wait::EndOfFrame();
+            if (tutorial) tutorial->Show();
+        }
+    };
+    StartTask(Run::Show(std::move(tutorial)));
 }
 
 void LevelMap::PrepareTutorial() {

@@ -122,6 +122,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Keeps the rows and stores the active level, once, while the scene's
+    // objects still live.
+    void Leave();
     void ShowReadyForExam(int userLevel);
     void TryShowPleaseRate();
     void ScrollStep(int by);
@@ -137,6 +140,7 @@ private:
     std::vector<std::function<void()>> unsubscribe_;
     Event<>::Handle notificationListener_ = 0;
     std::uint64_t sceneEnding_ = 0;
+    bool left_ = false;
 };
 
 } // namespace tg

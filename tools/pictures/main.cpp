@@ -31,27 +31,39 @@ nlohmann::json LoadPictures(const std::string& path) {
     return pictures;
 }
 
-// The lesson icons of one level as a sheet: a row of squares, each sprite named
-// by its lesson's id, beside its layout.
-void RunIconSheet(const tg::ToolArguments& args) {
-    const auto lessons = tg::CourseDictionary::Load(args.Required("dictionary"));
+// The names of a sheet and their emoji: with a level, the icons of that
+// level's lessons, each named by its lesson's id; else every entry of the file.
+std::vector<std::pair<std::string, std::string>> SheetEntries(const tg::ToolArguments& args) {
     const auto icons = LoadPictures(args.Required("icons"));
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!args.Has("level")) {
+        for (const auto& [name, emoji] : icons.items()) entries.emplace_back(name, emoji.get<std::string>());
+        return entries;
+    }
     const int level = std::stoi(args.Required("level"));
-    tg::EmojiPainter painter(kIconSize);
-    std::vector<std::vector<std::uint8_t>> painted;
-    nlohmann::ordered_json layout{{"pixelsPerUnit", kIconPixelsPerUnit}, {"sprites", nlohmann::json::array()}};
-    for (const auto& lesson : lessons) {
+    for (const auto& lesson : tg::CourseDictionary::Load(args.Required("dictionary"))) {
         if (lesson.level != level) continue;
         const std::string name = std::to_string(lesson.id);
         const auto found = icons.find(name);
         // A lesson new to the dictionary gets a plain book until it has its own.
         const bool own = found != icons.end() && found->is_string();
         if (!own) std::cerr << "tg_pictures: no icon for lesson " << name << "; it gets " << kFallbackIcon << "\n";
-        painted.push_back(painter.Paint(own ? found->get<std::string>() : kFallbackIcon, tg::PictureStyle::Plain));
+        entries.emplace_back(name, own ? found->get<std::string>() : kFallbackIcon);
+    }
+    if (entries.empty()) throw std::runtime_error("no lessons of level " + std::to_string(level));
+    return entries;
+}
+
+// Icons as a sheet: a row of squares beside its layout.
+void RunIconSheet(const tg::ToolArguments& args) {
+    tg::EmojiPainter painter(kIconSize);
+    std::vector<std::vector<std::uint8_t>> painted;
+    nlohmann::ordered_json layout{{"pixelsPerUnit", kIconPixelsPerUnit}, {"sprites", nlohmann::json::array()}};
+    for (const auto& [name, emoji] : SheetEntries(args)) {
+        painted.push_back(painter.Paint(emoji, tg::PictureStyle::Plain));
         layout["sprites"].push_back({{"name", name}, {"x", kIconSize * (static_cast<int>(painted.size()) - 1)},
                                      {"y", 0}, {"w", kIconSize}, {"h", kIconSize}});
     }
-    if (painted.empty()) throw std::runtime_error("no lessons of level " + std::to_string(level));
     const int width = kIconSize * static_cast<int>(painted.size());
     std::vector<std::uint8_t> sheet(static_cast<std::size_t>(width) * kIconSize * 4);
     const std::size_t row = static_cast<std::size_t>(kIconSize) * 4;
