@@ -7,6 +7,7 @@
 #include "app/SceneRegistry.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "data/Profile.h"
 #include "data/RemoteValues.h"
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
@@ -19,6 +20,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/ads/AdManager.h"
 #include "shell/audio/AudioDevice.h"
 #include "shell/audio/Screen.h"
 #include "shell/localization/LocalizationSetup.h"
@@ -106,6 +108,8 @@ void Application::Prepare() {
     DataFolderSetup::Prepare(dataDir);
     DataFolder::SetPath(dataDir);
     SaveManager::SetKeys(config_.saveKey, config_.recoveryKey);
+    AdSystem::AdManager::builtInDoubleRewardCoin = config_.adUnits["doubleRewardCoin"];
+    AdSystem::AdManager::builtInDoubleRewardEnergy = config_.adUnits["doubleRewardEnergy"];
     Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), TANGOCHO_SOURCE_DIR));
     Resources::AddRoot(InstallPath::Find("generated", ExecutableDir(),
                                          std::filesystem::path(TANGOCHO_GENERATED_DIR).parent_path()));
@@ -117,6 +121,9 @@ void Application::Prepare() {
             return UniversalAnalytics::UniversalFirebaseRemoteConfig::instance().GetValue(key).StringValue();
         },
     });
+    // The learner data is built here, once everything it reads is in place,
+    // and not by whichever widget first asks for it.
+    Profile::instance();
     Log::Debug("Application:Prepare() config '" + configFile.string() + "', data folder '" + dataDir.string() + "'");
 }
 

@@ -1,6 +1,7 @@
 #include "app/DataFolderSetup.h"
 
 #include "app/ExitError.h"
+#include "platform/core/StoredFile.h"
 
 #include <unistd.h>
 
@@ -22,9 +23,10 @@ void DataFolderSetup::Prepare(const std::filesystem::path& folder) {
     const auto fail = [&](const std::string& reason) {
         return ExitError(exit_code::Failure, "cannot use data folder '" + folder.string() + "': " + reason);
     };
+    // Saves hold the learner's account: a folder made here is the owner's alone.
+    const StoredFile::Outcome made = StoredFile::MakePrivateFolder(folder);
+    if (!made.Ok()) throw fail(made.Reason());
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) throw fail(ec.message());
     if (!std::filesystem::is_directory(folder, ec)) throw fail("it is not a folder");
 
     // Access bits say too little (root, read-only mounts): try to make a file.

@@ -3,6 +3,7 @@
 #include "app/ExitError.h"
 #include "app/InstallPath.h"
 #include "app/TextFile.h"
+#include "data/SaveManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,9 +43,9 @@ DeploymentConfig FromJson(const JsonValue& root) {
 
     const JsonValue& keys = Object(root, "keys");
     config.saveKey = String(keys, "save", "keys.");
-    if (config.saveKey.size() != DeploymentConfig::SaveKeyLength)
-        throw Invalid{"'keys.save' must be " + std::to_string(DeploymentConfig::SaveKeyLength) +
-                      " characters, not " + std::to_string(config.saveKey.size())};
+    // The save manager's own rule, so that a key it would refuse stops the start.
+    if (!SaveManager::IsSaveKey(config.saveKey))
+        throw Invalid{"'keys.save' must be 32 printable ASCII characters"};
     config.recoveryKey = String(keys, "recovery", "keys.");
     config.contentKey = String(keys, "content", "keys.");
 
@@ -79,6 +80,8 @@ DeploymentConfig DeploymentConfig::Load(const std::filesystem::path& file) {
     } catch (const JsonValue::parse_error& e) {
         // The position only: the parser's message quotes the file, which holds keys.
         throw fail("malformed JSON at byte " + std::to_string(e.byte));
+    } catch (const JsonValue::out_of_range&) {
+        throw fail("malformed JSON: a number is out of range");
     } catch (const Invalid& e) {
         throw fail(e.reason);
     }

@@ -11,7 +11,6 @@ namespace tg {
 // What a deployment brings: the maker's service, the keys and the store and
 // advertisement identifiers. No key or address is a constant of the code.
 struct DeploymentConfig {
-    static constexpr std::size_t SaveKeyLength = 32; // AES-256
     static constexpr std::size_t CourseAppCount = 9;
 
     std::string serviceBaseUrl;

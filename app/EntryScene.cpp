@@ -3,10 +3,15 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "data/achievements/AchievementTemplates.h"
+#include "shell/ads/AdTemplates.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/ScreenOrientationManager.h"
 #include "shell/frame/FramePalette.h"
 #include "shell/frame/PopupArt.h"
+#include "shell/frame/PopupSettings.h"
+#include "shell/menus/MenuTemplates.h"
+#include "shell/menus/UserMenu.h"
 
 namespace tg {
 
@@ -14,6 +19,7 @@ void EntryScene::Build(Scene& scene) {
     // Both keep themselves across scenes and leave when a copy already lives.
     SceneObject::CreateRoot(scene, "AudioManager").AddComponent<AudioManager>();
     SceneObject::CreateRoot(scene, "ScreenOrientationManager").AddComponent<ScreenOrientationManager>();
+    AdSystem::AdTemplates::AddAdManager(scene);
 
     // The day colours: the learner's profile is not read before the first frame.
     const FramePalette& palette = FramePalette::Day();
@@ -32,6 +38,12 @@ void EntryScene::Build(Scene& scene) {
     Text& subtitle = PopupArt::Label(panel, "Subtitle", {.size = 112, .color = palette.accent}, {0, -130}, {780, 180});
     subtitle.text = "\u5358\u8a9e\u5e33";
     subtitle.wrap = false;
+
+    MenuTemplates::AddUserMenu(canvas).SetTitle("Tangocho");
+    SceneObject& layer = SceneObject::Create(canvas, "PopupLayer");
+    layer.SetTag(PopupSettings::PopupLayerName);
+    layer.Transform().Stretch();
+    AchievementSystem::AchievementTemplates::AddAchievementManager(canvas);
 }
 
 } // namespace tg

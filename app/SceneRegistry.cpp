@@ -2,7 +2,11 @@
 
 #include "app/EntryScene.h"
 #include "app/TestScenes.h"
+#include "lessons/Learn.h"
+#include "lessons/Listen.h"
 #include "platform/engine/SceneManager.h"
+#include "shell/achievements/AchievementList.h"
+#include "shell/achievements/AchievementsScene.h"
 #include "shell/levelmap/LevelMap.h"
 #include "shell/levelmap/LevelMapScene.h"
 
@@ -10,6 +14,9 @@ namespace tg {
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(EntryScene, EntryScene::Build);
+    scenes.Register(Learn::SceneName, Learn::Build);
+    scenes.Register(Listen::SceneName, Listen::Build);
+    scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
     scenes.Register(LevelMap::SceneName, LevelMapScene::Build);
     if (testScenes) TestScenes::Register(scenes);
 }

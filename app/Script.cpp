@@ -67,6 +67,11 @@ private:
     const std::string& source_;
 };
 
+std::string Unquoted(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    return std::string(text);
+}
+
 ScriptStep ParseLine(std::string_view text, int line, const std::string& source) {
     LineParser p(text, line, source);
     using K = ScriptStep::Kind;
@@ -81,6 +86,13 @@ ScriptStep ParseLine(std::string_view text, int line, const std::string& source)
     } else if (command == "tap" || command == "load" || command == "dump" || command == "screenshot") {
         step.kind = command == "tap" ? K::Tap : command == "load" ? K::Load : command == "dump" ? K::Dump : K::Screenshot;
         step.argument = command == "tap" ? p.Word("object path") : command == "load" ? p.Word("scene name") : p.Rest("file");
+    } else if (command == "tap-child") {
+        step.kind = K::TapChild;
+        step.argument = p.Word("object path");
+        std::string_view text = p.Rest("text");
+        step.flag = text.starts_with('!');
+        if (step.flag) text.remove_prefix(1);
+        step.text = Unquoted(text);
     } else if (command == "back") {
         step.kind = K::Back;
     } else if (command == "key") {
@@ -105,10 +117,7 @@ ScriptStep ParseLine(std::string_view text, int line, const std::string& source)
         } else if (what == "text") {
             step.kind = K::ExpectText;
             step.argument = p.Word("object path");
-            std::string_view expected = p.Rest("text");
-            if (expected.size() >= 2 && expected.front() == '"' && expected.back() == '"')
-                expected = expected.substr(1, expected.size() - 2);
-            step.text = expected;
+            step.text = Unquoted(p.Rest("text"));
         } else {
             p.Fail("unknown expectation '" + std::string(what) + "' (scene, active or text)");
         }

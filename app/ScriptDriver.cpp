@@ -17,6 +17,7 @@ using Kind = ScriptStep::Kind;
 std::string Describe(const ScriptStep& step) {
     switch (step.kind) {
     case Kind::Tap: return "tap " + step.argument;
+    case Kind::TapChild: return "tap-child " + step.argument;
     case Kind::Load: return "load " + step.argument;
     case Kind::ExpectScene: return "expect scene";
     case Kind::ExpectActive: return "expect active " + step.argument;
@@ -28,6 +29,15 @@ std::string Describe(const ScriptStep& step) {
 }
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+// Whether an active label at or below the object shows the text.
+bool Shows(const SceneObject& object, const std::string& text) {
+    if (!object.ActiveInHierarchy()) return false;
+    if (const auto shown = SceneDump::TextOf(object); shown && *shown == text) return true;
+    for (const auto& child : object.Children())
+        if (Shows(*child, text)) return true;
+    return false;
+}
 
 } // namespace
 
@@ -58,11 +68,25 @@ bool ScriptDriver::Run(const ScriptStep& step) {
     case Kind::Frames:
         framesLeft_ = step.frames;
         return false;
-    case Kind::Tap: {
+    case Kind::Tap:
+    case Kind::TapChild: {
         SceneObject* object = Find(step.argument);
         if (!object || !object->ActiveInHierarchy()) {
             Fail(step, object ? "the object is inactive" : "no object at this path");
             return true;
+        }
+        if (step.kind == Kind::TapChild) {
+            SceneObject* chosen = nullptr;
+            for (const auto& child : object->Children())
+                if (child->ActiveInHierarchy() && Shows(*child, step.text) != step.flag) {
+                    chosen = child.get();
+                    break;
+                }
+            if (!chosen) {
+                Fail(step, "no active child " + std::string(step.flag ? "without " : "showing ") + Quoted(step.text));
+                return true;
+            }
+            object = chosen;
         }
         releaseAt_ = object->Transform().WorldRect().Center();
         Input::PointerDown(0, releaseAt_);

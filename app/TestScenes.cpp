@@ -1,6 +1,7 @@
 #include "app/TestScenes.h"
 
 #include "app/FrameSampleScene.h"
+#include "app/LessonSampleScene.h"
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
@@ -91,6 +92,8 @@ void TestScenes::Register(SceneManager& scenes) {
     scenes.Register("TextSample", BuildTextSample);
     scenes.Register("InputSample", BuildInputSample);
     scenes.Register(FrameSampleScene::Name, FrameSampleScene::Build);
+    scenes.Register(LessonSampleScene::Name, LessonSampleScene::Build);
+    scenes.Register(LessonSampleScene::LevelMapName, LessonSampleScene::Build);
 }
 
 } // namespace tg

@@ -6,6 +6,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/assets/AssetManager.h"
+#include "shell/assets/ContentNames.h"
 #include "tests/platform/assets/BundleTestFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -26,8 +27,8 @@ using namespace tg;
 
 struct Card {
     std::filesystem::path root; // resource root holding bundles/Android.json
-    std::string pictures = "cards/1.bundle";
-    std::string voices = "voice/Hakuren/1.bundle";
+    std::string pictures = ContentNames::Cards("1");
+    std::string voices = ContentNames::Voice("Hakuren", "1");
     std::string asset;
 };
 
@@ -56,8 +57,9 @@ const Card& MadeCard() {
         }
         test::WriteZip(folder / made.pictures, pictures);
         test::WriteZip(folder / made.voices, voices);
-        std::ofstream(folder / "Android.json")
-            << nlohmann::json{{"bundles",
+        std::ofstream(made.root / "Android.json")
+            << nlohmann::json{{"folder", "bundles"},
+                              {"bundles",
                                {{{"name", made.pictures}, {"hash", test::Md5Of(folder / made.pictures)}},
                                 {{"name", made.voices}, {"hash", test::Md5Of(folder / made.voices)}}}}}
                    .dump();
@@ -69,10 +71,10 @@ const Card& MadeCard() {
 // The first word of the first lesson, from the content build's bundles.
 std::optional<Card> BuiltCard() {
     const std::filesystem::path root = TANGOCHO_GENERATED_DIR;
-    if (!std::filesystem::exists(root / "bundles" / "Android.json")) return std::nullopt;
+    if (!std::filesystem::exists(root / "Android.json")) return std::nullopt;
     std::ifstream in(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content" / "Dictionary1" / "ja.json");
     const auto dictionary = nlohmann::json::parse(in);
-    return Card{root, "cards/1.bundle", "voice/Hakuren/1.bundle",
+    return Card{root, ContentNames::Cards("1"), ContentNames::Voice("Hakuren", "1"),
                 dictionary["lesson_list"][0]["word_list"][0]["frame"].get<std::string>()};
 }
 
@@ -94,7 +96,7 @@ void BM_CardFromBundles(benchmark::State& state) {
     const auto card = CardFor(state);
     if (!card) return state.SkipWithError("no built bundles: build the content first");
     Resources::SetRoot(card->root);
-    const auto manifest = BundleManifest::Load("bundles/Android");
+    const auto manifest = BundleManifest::Load("Android");
     const auto pictureFile = manifest->Folder() / card->pictures, voiceFile = manifest->Folder() / card->voices;
     const bool firstOfLesson = state.range(1) == 1;
     for (auto _ : state) {

@@ -1,11 +1,19 @@
 // A headless frame of a busy scene: 2,000 active objects, each with a component
-// that updates and a running tween, with the UI layout step and no drawing.
+// that updates and a running tween, with the UI layout step and no drawing;
+// and the same frame with each object showing a 40×14 plain-colour image, 200
+// labels among them, drawn on a 1080×1920 software renderer. The bare frame is
+// the floor of the drawn one. Also the frame that switches away from 4,000
+// objects with a running task each (target: under 1 ms).
+#include "HeadlessUi.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Tween.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -25,32 +33,66 @@ struct Spinner : Component {
     void Update() override { angle += 1; }
 };
 
-class FrameBackend : public IFrameBackend {
-public:
-    bool PollEvents() override { return true; }
-    void LayoutAndDraw() override { UiSystem::Get().Layout(); }
-};
+// Twenty laid-out columns of a hundred rows.
+void BuildRows(SceneObject& canvas, bool drawn) {
+    for (int c = 0; c < 20; ++c) {
+        SceneObject& column = SceneObject::Create(canvas, "Column");
+        column.Transform().SetSize({54, 1920});
+        column.Transform().anchoredPosition = {-513.f + 54 * c, 0};
+        column.AddComponent<VerticalLayoutGroup>();
+        for (int r = 0; r < 100; ++r) {
+            SceneObject& row = SceneObject::Create(column, "Row");
+            row.AddComponent<Spinner>();
+            if (!drawn) continue;
+            row.Transform().SetSize({40, 14});
+            row.AddComponent<Image>().color = Color::Rgba(40 + 2 * r, 200 - 9 * c, 120);
+            if (r % 10 == 0) {
+                SceneObject& label = SceneObject::Create(row, "Label");
+                label.Transform().SetSize({54, 14});
+                Text& text = label.AddComponent<Text>();
+                text.text = std::to_string(c * 100 + r);
+                text.fontSize = 12;
+            }
+        }
+    }
+}
 
-void BM_HeadlessFrame2000(benchmark::State& state) {
+void Frames(benchmark::State& state, bool drawn) {
+    bench::HeadlessUi ui{drawn};
+    BuildRows(bench::HeadlessUi::MakeCanvas(), drawn);
+    bench::HeadlessUi::Frame(); // Starts, first layout and the labels' first runs
+    for (auto _ : state) bench::HeadlessUi::Frame();
+}
+
+void BM_HeadlessFrame2000(benchmark::State& state) { Frames(state, false); }
+BENCHMARK(BM_HeadlessFrame2000)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnFrame2000(benchmark::State& state) { Frames(state, true); }
+BENCHMARK(BM_DrawnFrame2000)->Unit(benchmark::kMillisecond);
+
+struct Waiter : Component {};
+
+void BM_SwitchAwayFrom4000Tasks(benchmark::State& state) {
     Engine& engine = Engine::Get();
     engine.Reset();
-    engine.SetScreenSize({1080, 1920});
-    FrameBackend backend;
-    engine.SetBackend(&backend);
-    Scene& scene = SceneManager::Get().ActiveScene();
-    SceneObject& root = SceneObject::CreateRoot(scene, "Canvas");
-    root.AddComponent<Canvas>();
-    // Twenty laid-out columns of a hundred rows.
-    for (int c = 0; c < 20; ++c) {
-        SceneObject& column = SceneObject::Create(root, "Column");
-        column.AddComponent<VerticalLayoutGroup>();
-        for (int r = 0; r < 100; ++r) SceneObject::Create(column, "Row").AddComponent<Spinner>();
+    SceneManager& scenes = SceneManager::Get();
+    scenes.Register("Busy", [](Scene& scene) {
+        SceneObject& root = SceneObject::CreateRoot(scene, "Root");
+        auto wait = []() -> Task { co_await Wait::Seconds(1e9); };
+        for (int i = 0; i < 4000; ++i) SceneObject::Create(root, "Waiter").AddComponent<Waiter>().StartTask(wait());
+    });
+    scenes.Register("Empty", [](Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        scenes.LoadScene("Busy");
+        engine.RunFrame(1.0 / 60);
+        engine.RunFrame(1.0 / 60);
+        scenes.LoadScene("Empty");
+        state.ResumeTiming();
+        engine.RunFrame(1.0 / 60);
     }
-    engine.RunFrame(1.0 / 60); // Starts and first layout
-    for (auto _ : state) engine.RunFrame(1.0 / 60);
-    engine.SetBackend(nullptr);
     engine.Reset();
 }
-BENCHMARK(BM_HeadlessFrame2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchAwayFrom4000Tasks)->Unit(benchmark::kMillisecond);
 
 } // namespace

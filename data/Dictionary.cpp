@@ -299,8 +299,11 @@ std::vector<DictionaryWord> Dictionary::GetWordListByLevel(SourceType source, in
 }
 
 std::vector<DictionaryWord> Dictionary::GetWordListByLevel(SourceType source, int startLevel, int endLevel) const {
+    const std::vector<DictionaryLesson>& lessons = GetDictionary(source);
     std::vector<DictionaryWord> words;
-    for (int level = startLevel; level <= endLevel; ++level) AppendWordsOfLevel(GetDictionary(source), level, words);
+    // Only levels that can hold words: ends near the integer limits would loop for ever.
+    const int last = std::min(endLevel, HighestLevel(lessons));
+    for (int level = std::max(startLevel, 1); level <= last; ++level) AppendWordsOfLevel(lessons, level, words);
     return words;
 }
 

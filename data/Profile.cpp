@@ -5,12 +5,15 @@
 #include "platform/core/Build.h"
 #include "platform/core/Random.h"
 #include "platform/services/LocalizationTable.h"
+#include "platform/services/Reachability.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace tg {
 namespace {
 
+// The profile wraps some of its lists; the save record and the export hold them bare.
 template <class T>
 std::vector<T>& Inner(GenericList<T>& wrapped) {
     return wrapped.list;
@@ -20,87 +23,14 @@ const std::vector<T>& Inner(const GenericList<T>& wrapped) {
     return wrapped.list;
 }
 template <class T>
-std::vector<T>& Inner(std::vector<T>& bare) {
+T& Inner(T& bare) {
     return bare;
 }
+
 template <class T>
-const std::vector<T>& Inner(const std::vector<T>& bare) {
-    return bare;
-}
-
-// The stored fields other than lists, copied one to one between the profile and
-// its save record in either direction: both name them alike.
-template <class From, class To>
-void CopyValues(const From& from, To& to) {
-    to.user = from.user;
-    to.pass = from.pass;
-    to.coin = from.coin;
-    to.energy = from.energy;
-    to.offlineRunTime = from.offlineRunTime;
-    to.stamp = from.stamp;
-    to.course = from.course;
-    to.language = from.language;
-    to.transcripton = from.transcripton;
-    to.wordArticle = from.wordArticle;
-    to.keyboard = from.keyboard;
-    to.dictionaryVersion = from.dictionaryVersion;
-    to.music = from.music;
-    to.volume = from.volume;
-    to.speaker = from.speaker;
-    to.speakerSpeed = from.speakerSpeed;
-    to.isFirstTimeStart = from.isFirstTimeStart;
-    to.effects = from.effects;
-    to.isMusicMute = from.isMusicMute;
-    to.isNightMode = from.isNightMode;
-    to.questionVisual = from.questionVisual;
-    to.isUpppercase = from.isUpppercase;
-    to.showLessonUserTop = from.showLessonUserTop;
-    to.notification = from.notification;
-    to.screenOrientation = from.screenOrientation;
-    to.lastScreenOrientation = from.lastScreenOrientation;
-    to.nick = from.nick;
-    to.gender = from.gender;
-    to.dateOfBirth = from.dateOfBirth;
-    to.trueFalseBestResult = from.trueFalseBestResult;
-    to.alphabetProgressLearn = from.alphabetProgressLearn;
-    to.alphabetProgressListen = from.alphabetProgressListen;
-    to.alphabetLessonStarsLearn = from.alphabetLessonStarsLearn;
-    to.alphabetLessonStarsListen = from.alphabetLessonStarsListen;
-    to.pleaseRateGateTime = from.pleaseRateGateTime;
-    to.refillOfflineGateTime = from.refillOfflineGateTime;
-    to.energyRefillTime = from.energyRefillTime;
-    to.crossPromoGateTime = from.crossPromoGateTime;
-    to.tovrikPromoGateTime = from.tovrikPromoGateTime;
-    to.notificationPermissionGateTime = from.notificationPermissionGateTime;
-    to.firstStartTime = from.firstStartTime;
-    to.lastSyncTime = from.lastSyncTime;
-    to.recoverEmail = from.recoverEmail;
-    to.heartsPerExam = from.heartsPerExam;
-    to.showDeleteWords = from.showDeleteWords;
-    to.energySpeedData = from.energySpeedData;
-    to.energyCapacityData = from.energyCapacityData;
-    to.wordFormat = from.wordFormat;
-}
-
-// The stored lists: the profile wraps them, the save record holds them bare.
-// assign(target, source) decides how one list is taken.
-template <class From, class To, class Assign>
-void CopyLists(const From& from, To& to, Assign assign) {
-    assign(Inner(to.userLevel), Inner(from.userLevel));
-    assign(Inner(to.lessonProgress), Inner(from.lessonProgress));
-    assign(Inner(to.wordProgress), Inner(from.wordProgress));
-    assign(Inner(to.examFailStats), Inner(from.examFailStats));
-    assign(Inner(to.tutorialData), Inner(from.tutorialData));
-    assign(Inner(to.expPoints), Inner(from.expPoints));
-    assign(Inner(to.hintUsage), Inner(from.hintUsage));
-    assign(Inner(to.activeLevelList), Inner(from.activeLevelList));
-    assign(Inner(to.ignoreWord), Inner(from.ignoreWord));
-    assign(to.favoriteWordsHistory, from.favoriteWordsHistory);
-    assign(to.randomWordsHistory, from.randomWordsHistory);
-    assign(to.trueFalseWordsHistory, from.trueFalseWordsHistory);
-    assign(Inner(to.oldWordsCounter), Inner(from.oldWordsCounter));
-    assign(Inner(to.readyForExamGateTime), Inner(from.readyForExamGateTime));
-}
+constexpr bool IsList = false;
+template <class T>
+constexpr bool IsList<std::vector<T>> = true;
 
 } // namespace
 
@@ -123,6 +53,10 @@ Profile::Profile() {
 
 
 std::int64_t Profile::UnixTimestamp() { return Clock::UnixSeconds(); }
+
+bool Profile::IsOffline() {
+    return Reachability::internetReachability() == Reachability::NetworkReachability::NotReachable;
+}
 
 std::int64_t Profile::UnixTimestampToDate(std::int64_t seconds) { return ticks::FromUnixSeconds(seconds); }
 
@@ -153,15 +87,23 @@ void Profile::Save() { SaveManager::Save(ProfileSaveFile::instance(), this); }
 ProfileSaveFile Profile::SaveDataTo() {
     ProfileSaveFile saveFile;
     saveFile.appVersion = Build::Version();
-    CopyValues(*this, saveFile);
-    CopyLists(*this, saveFile, [](auto& target, const auto& source) { target = source; });
+#define TG_SAVE_FIELD(name, travel) saveFile.name = Inner(name);
+    TG_PROFILE_STORED_FIELDS(TG_SAVE_FIELD)
+#undef TG_SAVE_FIELD
     return saveFile;
 }
 
 void Profile::LoadDataFrom(const ProfileSaveFile& saveFile) {
-    CopyValues(saveFile, *this);
-    CopyLists(saveFile, *this,
-              [](auto& target, const auto& source) { target = SaveDataOrDefault(source, target); });
+    // A stored list without elements leaves the current one in place.
+    const auto take = [](auto& target, const auto& stored) {
+        if constexpr (IsList<std::remove_cvref_t<decltype(stored)>>)
+            target = SaveDataOrDefault(stored, target);
+        else
+            target = stored;
+    };
+#define TG_LOAD_FIELD(name, travel) take(Inner(name), saveFile.name);
+    TG_PROFILE_STORED_FIELDS(TG_LOAD_FIELD)
+#undef TG_LOAD_FIELD
     RepairSkillLists("Profile:LoadDataFrom()");
 }
 
@@ -209,59 +151,34 @@ void Profile::DeleteProfileProgress() {
 
 void Profile::ResetExpPoints() { expPoints.list.clear(); }
 
+// Only the fields that travel take part in a transfer.
+#define TG_TRANSFER_Stays(to, from)
+#define TG_TRANSFER_Travels(to, from) Inner(to) = Inner(from);
+#define TG_TRANSFER(to, from, travel) TG_TRANSFER_##travel(to, from)
+
 ExportPorfileEnvelope Profile::ExportPorofile() const {
     ExportPorfileEnvelope envelope;
     envelope.appVersion = Build::Version();
-    envelope.user = user;
-    envelope.pass = pass;
-    envelope.coin = coin;
-    envelope.energy = energy;
-    envelope.offlineRunTime = offlineRunTime;
-    envelope.language = language;
-    envelope.transcripton = transcripton;
-    envelope.wordArticle = wordArticle;
-    envelope.keyboard = keyboard;
-    envelope.dictionaryVersion = dictionaryVersion;
-    envelope.nick = nick;
-    envelope.gender = gender;
-    envelope.speaker = speaker;
-    envelope.dateOfBirth = dateOfBirth;
-    envelope.userLevel = userLevel.list;
-    envelope.lessonProgress = lessonProgress.list;
-    envelope.wordProgress = wordProgress.list;
-    envelope.examFailStats = examFailStats.list;
-    envelope.tutorialData = tutorialData.list;
-    envelope.trueFalseBestResult = trueFalseBestResult;
+#define TG_EXPORT_FIELD(name, travel) TG_TRANSFER(envelope.name, name, travel)
+    TG_PROFILE_STORED_FIELDS(TG_EXPORT_FIELD)
+#undef TG_EXPORT_FIELD
     if (exportAchievements) envelope.achivementAsJson = exportAchievements();
     return envelope;
 }
 
 void Profile::ImportPorofile(const ExportPorfileEnvelope& profile) {
-    user = profile.user;
-    pass = profile.pass;
-    coin = profile.coin;
-    energy = profile.energy;
-    offlineRunTime = profile.offlineRunTime;
-    language = profile.language;
-    transcripton = profile.transcripton;
-    wordArticle = profile.wordArticle;
-    keyboard = profile.keyboard;
-    dictionaryVersion = profile.dictionaryVersion;
-    nick = profile.nick;
-    gender = profile.gender;
-    speaker = profile.speaker;
-    dateOfBirth = profile.dateOfBirth;
     // An empty list replaces too.
-    userLevel.list = profile.userLevel;
-    lessonProgress.list = profile.lessonProgress;
-    wordProgress.list = profile.wordProgress;
-    examFailStats.list = profile.examFailStats;
-    tutorialData.list = profile.tutorialData;
-    trueFalseBestResult = profile.trueFalseBestResult;
+#define TG_IMPORT_FIELD(name, travel) TG_TRANSFER(name, profile.name, travel)
+    TG_PROFILE_STORED_FIELDS(TG_IMPORT_FIELD)
+#undef TG_IMPORT_FIELD
     RepairSkillLists("Profile:ImportPorofile()");
     Save();
     if (importAchievements) importAchievements(profile.achivementAsJson);
 }
+
+#undef TG_TRANSFER
+#undef TG_TRANSFER_Travels
+#undef TG_TRANSFER_Stays
 
 void Profile::RepairSkillLists(const char* where) {
     ProfileStartLists::Repair(readyForExamGateTime.list, where, "readyForExamGateTime");

@@ -36,10 +36,11 @@
 namespace tg {
 
 // The learner model: settings, per-skill progress, counters, gates, tips,
-// tutorial marks and the account identity. One plain object for the run, made
-// by the first access to instance(), which is the start-up road of the learner
-// data; callers read and write the fields directly and call Save() after a
-// change that must last. Main thread only.
+// tutorial marks and the account identity. One plain object for the run: the
+// application builds it at start-up through instance(), which is the start-up
+// road of the learner data (tests and benchmarks get it on first use); callers
+// read and write the fields directly and call Save() after a change that must
+// last. Main thread only.
 class Profile : public ProfileEnums, public ISaveFileSource<ProfileSaveFile> {
 public:
     static constexpr int LessonPrice = 300;   // energy
@@ -139,6 +140,8 @@ public:
     static std::int64_t UnixTimestamp();
     // The UTC date-time, as ticks, that many seconds after 1970-01-01 00:00.
     static std::int64_t UnixTimestampToDate(std::int64_t seconds);
+    // The device reports no internet reachability.
+    static bool IsOffline();
 
     // Builds the ladder and the wrapped lists; the constructor's step.
     void Initialize();

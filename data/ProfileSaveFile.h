@@ -13,6 +13,7 @@
 #include "data/NotificationType.h"
 #include "data/OldWordCounterType.h"
 #include "data/ProfileEnums.h"
+#include "data/ProfileFields.h"
 #include "data/ProfileStartLists.h"
 #include "data/ReadyForExamType.h"
 #include "data/SaveFileSingleton.h"
@@ -29,7 +30,7 @@
 namespace tg {
 
 // The stored form of the learner model, "profile.crypt": one JSON object whose
-// keys are these fields in this order. A key that a stored text lacks loads the
+// keys are "appVersion" and then ProfileFields.h's list, in that order. A key that a stored text lacks loads the
 // default given here, which is the new profile's start value except for course
 // (English), language (Russian) and wordFormat (Kanji).
 struct ProfileSaveFile : SaveFileSingleton<ProfileSaveFile> {
@@ -105,68 +106,9 @@ struct ProfileSaveFile : SaveFileSingleton<ProfileSaveFile> {
     template <class V>
     void Fields(V& v) {
         v("appVersion", appVersion);
-        v("user", user);
-        v("pass", pass);
-        v("coin", coin);
-        v("energy", energy);
-        v("offlineRunTime", offlineRunTime);
-        v("stamp", stamp);
-        v("course", course);
-        v("language", language);
-        v("transcripton", transcripton);
-        v("wordArticle", wordArticle);
-        v("keyboard", keyboard);
-        v("dictionaryVersion", dictionaryVersion);
-        v("music", music);
-        v("volume", volume);
-        v("speaker", speaker);
-        v("speakerSpeed", speakerSpeed);
-        v("isFirstTimeStart", isFirstTimeStart);
-        v("effects", effects);
-        v("isMusicMute", isMusicMute);
-        v("isNightMode", isNightMode);
-        v("questionVisual", questionVisual);
-        v("isUpppercase", isUpppercase);
-        v("showLessonUserTop", showLessonUserTop);
-        v("notification", notification);
-        v("screenOrientation", screenOrientation);
-        v("lastScreenOrientation", lastScreenOrientation);
-        v("nick", nick);
-        v("gender", gender);
-        v("dateOfBirth", dateOfBirth);
-        v("userLevel", userLevel);
-        v("lessonProgress", lessonProgress);
-        v("wordProgress", wordProgress);
-        v("examFailStats", examFailStats);
-        v("tutorialData", tutorialData);
-        v("expPoints", expPoints);
-        v("hintUsage", hintUsage);
-        v("activeLevelList", activeLevelList);
-        v("ignoreWord", ignoreWord);
-        v("favoriteWordsHistory", favoriteWordsHistory);
-        v("randomWordsHistory", randomWordsHistory);
-        v("trueFalseWordsHistory", trueFalseWordsHistory);
-        v("trueFalseBestResult", trueFalseBestResult);
-        v("oldWordsCounter", oldWordsCounter);
-        v("alphabetProgressLearn", alphabetProgressLearn);
-        v("alphabetProgressListen", alphabetProgressListen);
-        v("alphabetLessonStarsLearn", alphabetLessonStarsLearn);
-        v("alphabetLessonStarsListen", alphabetLessonStarsListen);
-        v("pleaseRateGateTime", pleaseRateGateTime);
-        v("readyForExamGateTime", readyForExamGateTime);
-        v("refillOfflineGateTime", refillOfflineGateTime);
-        v("energyRefillTime", energyRefillTime);
-        v("crossPromoGateTime", crossPromoGateTime);
-        v("tovrikPromoGateTime", tovrikPromoGateTime);
-        v("notificationPermissionGateTime", notificationPermissionGateTime);
-        v("firstStartTime", firstStartTime);
-        v("lastSyncTime", lastSyncTime);
-        v("recoverEmail", recoverEmail);
-        v("heartsPerExam", heartsPerExam);
-        v("showDeleteWords", showDeleteWords);
-        v("energySpeedData", energySpeedData);
-        v("energyCapacityData", energyCapacityData);
-        v("wordFormat", wordFormat);
+#define TG_STORED_KEY(name, travel) v(#name, name);
+        TG_PROFILE_STORED_FIELDS(TG_STORED_KEY)
+#undef TG_STORED_KEY
     }
 };
 

@@ -39,7 +39,9 @@ public:
         if (json.empty()) return false;
         T parsed;
         if (!Json::Read(json, parsed)) {
-            Log::Warning(std::string(T::TypeName) + ":FromJson() the JSON text is malformed");
+            // The type's name in both places: the text may hold the account's password.
+            Log::Warning(std::string("SaveFile<") + T::TypeName + ">:FromJson() - The json '" + T::TypeName +
+                         "' was malformated.");
             return false;
         }
         if (dryRun) return true;

@@ -1,5 +1,6 @@
 #include "data/SaveManager.h"
 
+#include "platform/core/StoredFile.h"
 #include "platform/core/Utf.h"
 #include "platform/crypto/Aes256Ecb.h"
 #include "platform/crypto/Base64.h"
@@ -7,14 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
-#include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
-#include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tg {
 namespace {
@@ -41,46 +36,22 @@ bool IsPrintableAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
 
-int WriteAll(int fd, const std::string& contents) {
-    std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-// The error number of the first failing step, 0 on success. The old file is
-// replaced only by a complete, flushed copy; a failed attempt leaves no temporary file.
-int ReplaceFile(const fs::path& path, const std::string& contents) {
-    fs::path temp = path;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return errno;
-    int error = WriteAll(fd, contents);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(temp.c_str());
-    return error;
-}
-
 } // namespace
 
 void SaveManager::SetKeys(const std::string& cryptKey, const std::string& recoverKey) {
     State& s = state();
     s.cryptProvider.reset();
     s.recoverKey = recoverKey;
-    if (cryptKey.size() == Aes256Ecb::KeySize && IsPrintableAscii(cryptKey)) {
+    if (IsSaveKey(cryptKey)) {
         s.cryptKey = cryptKey;
         return;
     }
     s.cryptKey.clear();
     Log::Error("SaveManager:SetKeys() the save key must be 32 printable ASCII characters");
+}
+
+bool SaveManager::IsSaveKey(const std::string& cryptKey) {
+    return cryptKey.size() == Aes256Ecb::KeySize && IsPrintableAscii(cryptKey);
 }
 
 const std::string& SaveManager::RecoverKey() { return state().recoverKey; }
@@ -133,7 +104,12 @@ std::string SaveManager::EncryptString(const std::string& sourceString) {
 
 std::string SaveManager::DecryptString(const std::string& sourceString) {
     if (!InitCryptProvider()) return "";
-    const std::optional<std::vector<std::uint8_t>> cipher = Base64::Decode(sourceString);
+    // Tools and editors break Base64 into lines; line breaks carry no data.
+    std::string text;
+    text.reserve(sourceString.size());
+    std::copy_if(sourceString.begin(), sourceString.end(), std::back_inserter(text),
+                 [](char c) { return c != '\n' && c != '\r'; });
+    const std::optional<std::vector<std::uint8_t>> cipher = Base64::Decode(text);
     if (!cipher) {
         // The text may hold the account's credentials: only its length is logged.
         Log::Error("SaveManager:DecryptString() The input is not a valid Base-64 string (" +
@@ -146,8 +122,11 @@ std::string SaveManager::DecryptString(const std::string& sourceString) {
 }
 
 void SaveManager::WriteAllText(const fs::path& path, const std::string& contents, const DiskFull& diskFull) {
-    const int error = ReplaceFile(path, contents);
-    if ((error == ENOSPC || error == EDQUOT) && diskFull) diskFull();
+    const StoredFile::Outcome outcome = StoredFile::Write(path, contents);
+    if (outcome.Ok()) return;
+    // The learner must hear that his work was not kept, even with no one listening.
+    Log::Error("SaveManager:WriteAllText() cannot write '" + path.string() + "': " + outcome.Reason());
+    if (outcome.DiskFull() && diskFull) diskFull();
 }
 
 void SaveManager::SourceIsNull(const char* method, const char* typeName) {
@@ -155,35 +134,25 @@ void SaveManager::SourceIsNull(const char* method, const char* typeName) {
 }
 
 std::optional<std::string> SaveManager::ReadSaveFile(const fs::path& path, const char* typeName) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) {
+    StoredFile::Outcome outcome;
+    std::optional<std::string> text = StoredFile::Read(path, &outcome);
+    if (outcome.error == ENOENT) {
         Log::Warning("SaveManager:Load() saveFile '" + path.string() + "' does not exist");
-        return std::nullopt;
-    }
-    std::ifstream file;
-    if (fs::is_regular_file(status)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
+    } else if (!text) {
         Log::Warning(std::string("SaveManager:Load<") + typeName + ">() saveFile '" + path.string() +
-                     "' cannot be read");
-        return std::nullopt;
+                     "' cannot be read: " + outcome.Reason());
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    return text;
 }
 
 void SaveManager::KeepAside(const fs::path& path, const char* typeName) {
-    fs::path bad = path;
-    bad += ".bad";
-    std::error_code error;
-    fs::rename(path, bad, error);
+    const StoredFile::Kept kept = StoredFile::KeepAside(path);
     const std::string line = std::string("SaveManager:Load<") + typeName + ">() saveFile '" + path.string() +
                              "' cannot be decoded; ";
-    if (error)
-        Log::Warning(line + "it cannot be kept as '" + bad.string() + "': " + error.message());
+    if (!kept.outcome.Ok())
+        Log::Warning(line + "it cannot be kept as '" + kept.path.string() + "': " + kept.outcome.Reason());
     else
-        Log::Warning(line + "kept as '" + bad.string() + "'");
+        Log::Warning(line + "kept as '" + kept.path.string() + "'");
 }
 
 bool SaveManager::DeleteSaveFile(const fs::path& path, const char* typeName) {

@@ -34,6 +34,8 @@ public:
     // from the deployment configuration. A save key of another form is refused:
     // saves are then neither written nor read.
     static void SetKeys(const std::string& cryptKey, const std::string& recoverKey);
+    // Whether SetKeys takes this save key; the configuration checks with it.
+    static bool IsSaveKey(const std::string& cryptKey);
     static const std::string& RecoverKey();
     // Sent with every account request; "ja" unless set from the course.
     static const std::string& CourseCode();
@@ -41,11 +43,13 @@ public:
     static void SetCourseLanguage(Dictionary::LanguageType course);
 
     // Writes the owner's record; nothing while T is locked. The old file stays
-    // whole when the write fails; diskFull runs once when the disk is full.
+    // whole when the write fails, the failure is logged with its reason, and
+    // diskFull runs once when the disk is full.
     template <class T>
     static void Save(const ISaveFileHandler<T>& saveFile, Source<T>* source, const DiskFull& diskFull = {});
     // Loads the file into the owner. A file that cannot be decoded is kept as
-    // "<file>.bad", so that the next save does not destroy it.
+    // "<file>.bad" (or "<file>.bad.2" and on when that is taken), so that
+    // neither the next save nor a later damaged file destroys it.
     template <class T>
     static void Load(const ISaveFileHandler<T>& saveFile, Source<T>* source);
     // Loads plain JSON text into the owner.
@@ -66,7 +70,7 @@ public:
     static std::string EncryptString(const std::string& sourceString);
     // "" on any failure.
     static std::string DecryptString(const std::string& sourceString);
-    // Writes a temporary file beside the target and renames it into place.
+    // Replaces the file whole or not at all (StoredFile); a failure is logged.
     static void WriteAllText(const std::filesystem::path& path, const std::string& contents,
                              const DiskFull& diskFull = {});
     // Makes the cipher from the save key once; false (and an error line) without a usable key.
@@ -133,7 +137,8 @@ T SaveManager::ResultFromJson(const std::string& json) {
     T result;
     if (json.empty()) return result;
     if (!Json::Read(json, result)) {
-        Log::Warning(std::string("SaveManager:ResultFromJson<") + T::TypeName + ">() the JSON text is malformed");
+        Log::Warning(std::string("SaveFile<") + T::TypeName + ">:ResultFromJson() - The json '" + T::TypeName +
+                     "' was malformated.");
         return T{};
     }
     return result;

@@ -2,11 +2,10 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/core/StoredFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 
 namespace tg {
 
@@ -20,11 +19,15 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view json, std::
     }
     BundleManifest manifest;
     manifest.folder_ = std::move(folder);
-    for (const auto& entry : *bundles) {
+    if (const auto bundleFolder = root.find("folder"); bundleFolder != root.end() && bundleFolder->is_string())
+        manifest.folder_ /= bundleFolder->get<std::string>();
+    for (std::size_t index = 0; index < bundles->size(); ++index) {
+        const nlohmann::json& entry = (*bundles)[index];
         const auto name = entry.find("name");
         const auto hash = entry.find("hash");
         if (name == entry.end() || hash == entry.end() || !name->is_string() || !hash->is_string()) {
-            Log::Warning("BundleManifest:Parse() skipped the entry " + entry.dump());
+            // The index only: an entry can nest deep enough to exhaust the stack when printed.
+            Log::Warning("BundleManifest:Parse() skipped the entry at " + std::to_string(index));
             continue;
         }
         manifest.hashes_[name->get<std::string>()] = hash->get<std::string>();
@@ -38,10 +41,12 @@ std::optional<BundleManifest> BundleManifest::Load(std::string_view resourcePath
         Log::Error("BundleManifest:Load() resource '" + std::string(resourcePath) + "' does not exist");
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file->parent_path());
+    const std::optional<std::string> text = StoredFile::Read(*file);
+    if (!text) {
+        Log::Error("BundleManifest:Load() resource '" + std::string(resourcePath) + "' cannot be read");
+        return std::nullopt;
+    }
+    return Parse(*text, file->parent_path());
 }
 
 const std::string* BundleManifest::Hash(std::string_view bundleName) const {

@@ -9,8 +9,9 @@
 namespace tg {
 
 // The list of every bundle with the content hash it is requested with:
-// {"bundles": [{"name": "cards/1.bundle", "hash": "<md5>"}, ...]}, bundle names
-// relative to the folder of the manifest file.
+// {"folder": "bundles", "bundles": [{"name": "cards/1.bundle", "hash": "<md5>"}, ...]},
+// bundle names relative to "folder", which is relative to the manifest file's
+// own folder (the manifest's folder itself when it is absent).
 class BundleManifest {
 public:
     // Nothing and an error line when the text is not such a list; entries

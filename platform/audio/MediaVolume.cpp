@@ -4,11 +4,10 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/StoredFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace tg {
@@ -29,28 +28,20 @@ std::optional<int> MediaVolume::Step() {
     const std::filesystem::path file = DataFolder::File(FileName);
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return MaxStep;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = StoredFile::Read(file);
     MediaVolumeFile stored;
-    if (in && Json::Read(text.str(), stored) && stored.step >= 0 && stored.step <= MaxStep) return stored.step;
+    if (text && Json::Read(*text, stored) && stored.step >= 0 && stored.step <= MaxStep) return stored.step;
     Log::Warning("MediaVolume:Step() '" + file.string() + "' holds no volume step");
     return std::nullopt;
 }
 
 bool MediaVolume::SetStep(int step) {
     const std::filesystem::path file = DataFolder::File(FileName);
-    const std::filesystem::path temporary = std::filesystem::path(file).concat(".tmp");
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << Json::Write(MediaVolumeFile{std::clamp(step, 0, MaxStep)}, false) << '\n';
-        if (!out.flush()) error = std::make_error_code(std::errc::io_error);
-    }
-    if (!error) std::filesystem::rename(temporary, file, error);
-    if (!error) return true;
-    Log::Warning("MediaVolume:SetStep() cannot write '" + file.string() + "': " + error.message());
+    StoredFile::Outcome outcome = StoredFile::MakePrivateFolder(file.parent_path());
+    if (outcome.Ok())
+        outcome = StoredFile::Write(file, Json::Write(MediaVolumeFile{std::clamp(step, 0, MaxStep)}, false) + '\n');
+    if (outcome.Ok()) return true;
+    Log::Warning("MediaVolume:SetStep() cannot write '" + file.string() + "': " + outcome.Reason());
     return false;
 }
 

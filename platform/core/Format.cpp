@@ -220,6 +220,39 @@ std::string Format::Date(std::int64_t t, std::string_view pattern) {
     return out;
 }
 
+bool Format::ParseDate(std::string_view text, std::string_view pattern, std::int64_t& out) {
+    int parts[6] = {1, 1, 1, 0, 0, 0}; // year, month, day, hour, minute, second
+    constexpr std::string_view fields = "yMdHms";
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        std::size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        const std::size_t field = fields.find(c);
+        const std::size_t width = c == 'y' ? 4 : 2;
+        if (field == std::string_view::npos || run != width) {
+            if (text.substr(at, run) != pattern.substr(i, run)) return false;
+        } else {
+            int value = 0;
+            for (std::size_t k = 0; k < width; ++k) {
+                const char digit = at + k < text.size() ? text[at + k] : ' ';
+                if (digit < '0' || digit > '9') return false;
+                value = value * 10 + (digit - '0');
+            }
+            parts[field] = value;
+        }
+        at += run;
+        i += run;
+    }
+    if (at != text.size()) return false;
+    const auto [year, month, day, hour, minute, second] = parts;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59) return false;
+    const std::int64_t t = ticks::FromDate(year, month, day, hour, minute, second);
+    if (ticks::ToDate(t).day != day) return false; // the 31st of a shorter month
+    out = t;
+    return true;
+}
+
 namespace {
 // Strips a leading '+' that is followed by a digit or point, the only sign
 // from_chars does not take itself.

@@ -61,6 +61,10 @@ public:
     // HH, H, mm, m, ss, s, f to fffffff (fractions of the second), text in quotes
     // or after \ literal, as is any other character.
     static std::string Date(std::int64_t ticks, std::string_view pattern);
+    // The reverse of Date for the fixed-width fields yyyy, MM, dd, HH, mm and ss;
+    // every other pattern character must stand as written. False, and out left
+    // alone, when the text does not match or names no valid date-time.
+    static bool ParseDate(std::string_view text, std::string_view pattern, std::int64_t& out);
 
     // A share from 0 to 1 as the whole percent shown to the learner: the
     // ceiling of share x 100 rounded to four decimals first, so that the float

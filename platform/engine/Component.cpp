@@ -21,13 +21,39 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || !owner_->ActiveInHierarchy() || destroying_) return;
-    if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
-        Guarded([this] { return ToString() + ":OnEnable()"; }, [this] { OnEnable(); });
-    } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
-        Guarded([this] { return ToString() + ":OnDisable()"; }, [this] { OnDisable(); });
-    }
+    if (enabled)
+        RunOnEnable();
+    else
+        RunOnDisable();
+}
+
+void Component::RunAwake() {
+    if (awoken_) return;
+    awoken_ = true;
+    Guarded([this] { return ToString() + ":Awake()"; }, [this] { Awake(); });
+}
+
+void Component::RunOnEnable() {
+    if (!enabled_ || enabledCalled_) return;
+    enabledCalled_ = true;
+    Guarded([this] { return ToString() + ":OnEnable()"; }, [this] { OnEnable(); });
+}
+
+void Component::RunOnDisable() {
+    if (!enabledCalled_) return;
+    enabledCalled_ = false;
+    Guarded([this] { return ToString() + ":OnDisable()"; }, [this] { OnDisable(); });
+}
+
+void Component::RunOnDestroy() {
+    if (!awoken_ || destroyCalled_) return;
+    destroyCalled_ = true;
+    Guarded([this] { return ToString() + ":OnDestroy()"; }, [this] { OnDestroy(); });
+}
+
+void Component::Deactivate() {
+    StopAllTasks();
+    RunOnDisable();
 }
 
 TaskHandle Component::StartTask(Task task) {
@@ -39,6 +65,8 @@ TaskHandle Component::StartTask(Task task) {
         return TaskHandle(state);
     }
     state->owner = this;
+    std::erase_if(tasks_, [](const std::shared_ptr<TaskState>& t) { return t->done; });
+    tasks_.push_back(state); // before the first step, which may switch the object off
     Engine::Resume(state);
     if (!state->done) Engine::Get().ScheduleTask(state);
     return TaskHandle(state);
@@ -48,7 +76,12 @@ void Component::StopTask(const TaskHandle& handle) {
     if (handle.State() && handle.State()->owner == this) handle.State()->Stop();
 }
 
-void Component::StopAllTasks() { Engine::Get().StopTasksOf(*this); }
+void Component::StopAllTasks() {
+    // Moved out first: a frame's destruction may start other tasks here.
+    const auto tasks = std::move(tasks_);
+    tasks_.clear();
+    for (const auto& task : tasks) task->Stop();
+}
 
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();

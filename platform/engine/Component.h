@@ -4,7 +4,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tg {
 
@@ -54,12 +56,24 @@ private:
     friend class SceneManager;
     friend class Engine;
 
+    // Each lifecycle callback, called at most as often as the order above allows.
+    void RunAwake();
+    void RunOnEnable();
+    void RunOnDisable();
+    void RunOnDestroy();
+    // Its object went inactive or away: tasks stop, then OnDisable.
+    void Deactivate();
+
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
-    bool destroying_ = false;
+    bool destroyCalled_ = false;
+    bool destroyRequested_ = false; // Destroy() of this component
+    bool destroying_ = false;       // requested, or its object is going
+    // Started here and possibly running: the stop on deactivation looks no further.
+    std::vector<std::shared_ptr<TaskState>> tasks_;
 };
 
 } // namespace tg

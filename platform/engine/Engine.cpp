@@ -104,12 +104,6 @@ void Engine::RunUpdates(bool late) {
 
 void Engine::ScheduleTask(std::shared_ptr<TaskState> task) { tasks_.push_back(std::move(task)); }
 
-void Engine::StopTasksOf(const Component& owner) {
-    // By index: a frame's destruction may start other tasks.
-    for (std::size_t i = 0; i < tasks_.size(); ++i)
-        if (tasks_[i]->owner == &owner && !tasks_[i]->done) tasks_[i]->Stop();
-}
-
 void Engine::Resume(std::shared_ptr<TaskState> task) {
     if (!task->handle || task->done) return;
     task->wait = {};
@@ -117,12 +111,16 @@ void Engine::Resume(std::shared_ptr<TaskState> task) {
     task->handle.resume();
     task->running = false;
     if (task->error) {
-        const Component* owner = task->owner;
+        const Component* owner = task->owner.Get();
         Failure::Report((owner ? owner->ToString() : std::string("Task")) + ":task", task->error);
         task->error = nullptr;
         task->done = true;
     }
-    if (task->done) task->Stop();
+    if (!task->done) return;
+    task->Stop();
+    // The parent sees its child's end in the same step, wherever it stands in the list.
+    const std::shared_ptr<TaskState> parent = task->parent.lock();
+    if (parent && !parent->done && !parent->running && parent->wait.other == task) Resume(parent);
 }
 
 namespace {
@@ -159,6 +157,11 @@ void Engine::StepTasks(bool endOfFrame) {
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<TaskState> task = tasks_[i];
         if (task->done) continue;
+        const Component* owner = task->owner.Get();
+        if (!owner || !owner->Owner().ActiveInHierarchy()) {
+            task->Stop(); // its object went away without stopping it
+            continue;
+        }
         if (IsReady(*task, endOfFrame)) Resume(task);
     }
     std::erase_if(tasks_, [](const std::shared_ptr<TaskState>& t) { return t->done; });
@@ -167,7 +170,8 @@ void Engine::StepTasks(bool endOfFrame) {
 void Engine::ScheduleDestroy(SceneObject& object) { destroyQueue_.emplace_back(object); }
 
 void Engine::ScheduleDestroy(Component& component) {
-    component.destroying_ = true;
+    if (component.destroyRequested_) return;
+    component.destroyRequested_ = component.destroying_ = true;
     destroyComponents_.emplace_back(component);
 }
 
@@ -179,14 +183,9 @@ void Engine::FlushDestroyed() {
         for (const Ref<Component>& ref : components) {
             Component* c = ref.Get();
             if (!c) continue;
-            SceneObject& owner = c->Owner();
-            c->StopAllTasks();
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                Guarded([c] { return c->ToString() + ":OnDisable()"; }, [c] { c->OnDisable(); });
-            }
-            if (c->awoken_) Guarded([c] { return c->ToString() + ":OnDestroy()"; }, [c] { c->OnDestroy(); });
-            std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            c->Deactivate();
+            c->RunOnDestroy();
+            std::erase_if(c->Owner().components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         const auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();

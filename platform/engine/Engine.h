@@ -55,7 +55,6 @@ public:
 
     // Scheduling, used by components and the destroy functions.
     void ScheduleTask(std::shared_ptr<TaskState> task);
-    void StopTasksOf(const Component& owner);
     void ScheduleDestroy(SceneObject& object);
     void ScheduleDestroy(Component& component);
     // Runs the deferred destructions now (end of frame, scene replacement).
@@ -69,7 +68,8 @@ public:
     // Tears down every scene and task (end of program, test teardown).
     void Reset();
 
-    // Resumes one task step inside the guard.
+    // Resumes one task step inside the guard; a task started by `co_await`
+    // that ends there resumes its awaiting task at once.
     static void Resume(std::shared_ptr<TaskState> task);
 
 private:

@@ -80,7 +80,6 @@ void PointerDispatcher::Down(int finger, Vector2 position) {
     press.data.position = press.data.pressPosition = position;
     SceneObject* target = Raycast(position);
     press.data.pressTarget = target;
-    press.target = target;
     press.downHandler = FindHandler<IPointerDownHandler>(target);
     press.clickHandler = FindHandler<IPointerClickHandler>(target);
     press.dragHandler = FindHandler<IDragHandler>(target);
@@ -94,7 +93,6 @@ void PointerDispatcher::Move(int finger, Vector2 position) {
     Press& press = it->second;
     press.data.delta = position - press.data.position;
     press.data.position = position;
-    press.data.pressTarget = press.target.Get();
     if (!press.data.dragging) {
         if ((position - press.data.pressPosition).Length() < DragThreshold || !press.dragHandler) return;
         press.data.dragging = true;
@@ -110,7 +108,6 @@ void PointerDispatcher::Up(int finger, Vector2 position) {
     presses_.erase(it);
     press.data.delta = position - press.data.position;
     press.data.position = position;
-    press.data.pressTarget = press.target.Get();
     Send<IPointerUpHandler>(press.downHandler.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(press.data); });
     if (press.data.dragging) {
         Send<IEndDragHandler>(press.dragHandler.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(press.data); });

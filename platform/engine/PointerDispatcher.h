@@ -28,7 +28,7 @@ public:
 private:
     struct Press {
         PointerEventData data;
-        Ref<SceneObject> target, downHandler, clickHandler, dragHandler;
+        Ref<SceneObject> downHandler, clickHandler, dragHandler;
     };
 
     void Down(int finger, Vector2 position);

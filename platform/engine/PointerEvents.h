@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/engine/Ref.h"
 
 namespace tg {
 
@@ -12,7 +13,7 @@ struct PointerEventData {
     Vector2 pressPosition; // where the pointer went down
     Vector2 delta;         // movement since the last event
     float scrollDelta = 0;
-    SceneObject* pressTarget = nullptr; // raycast target under the press
+    Ref<SceneObject> pressTarget; // raycast target under the press
     bool dragging = false;
 };
 

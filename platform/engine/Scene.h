@@ -30,6 +30,7 @@ private:
     friend void DontDestroyOnLoad(SceneObject&);
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    bool unloading_ = false; // every object in it is going
 };
 
 } // namespace tg

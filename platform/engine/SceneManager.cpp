@@ -6,6 +6,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 
+#include <algorithm>
+
 namespace tg {
 
 SceneManager& SceneManager::Get() {
@@ -45,30 +47,33 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name)
 void SceneManager::StepLoads() {
     // Scenes are built by code, so a load is ready one frame after it was asked
     // for; it then holds at 0.9 until its activation is allowed.
-    while (!pending_.empty()) {
-        const std::shared_ptr<SceneLoad> load = pending_.front();
-        if (load->progress < 0.9f) {
-            load->progress = 0.9f;
-            if (!load->allowSceneActivation) return;
-        }
-        if (!load->allowSceneActivation) return;
-        pending_.pop_front();
-        Activate(*load);
+    if (pending_.empty()) return;
+    const std::shared_ptr<SceneLoad> load = pending_.front();
+    load->progress = std::max(load->progress, 0.9f);
+    if (!load->allowSceneActivation) return;
+    pending_.pop_front();
+    Activate(*load);
+}
+
+void SceneManager::TearDown(Scene& scene) {
+    scene.unloading_ = true;
+    for (const auto& root : scene.roots_) root->RefreshDestroying();
+    while (!scene.roots_.empty()) {
+        std::vector<Ref<SceneObject>> roots;
+        roots.reserve(scene.roots_.size());
+        for (const auto& root : scene.roots_) roots.emplace_back(root.get());
+        for (const Ref<SceneObject>& root : roots)
+            if (root && &root->GetScene() == &scene) root->RunDestroyCallbacks();
+        std::erase_if(scene.roots_, [](const std::unique_ptr<SceneObject>& root) { return !root->IsAlive(); });
     }
 }
 
+// Only the old scene's objects go before the builder: a Destroy() waiting for
+// the end of the frame on a kept object still waits for it.
 void SceneManager::Activate(SceneLoad& load) {
-    Engine& engine = Engine::Get();
-    engine.FlushDestroyed();
     const std::string oldName = ActiveScene().Name();
-    if (active_) {
-        activeSceneEnding.Invoke(oldName);
-        for (const auto& root : active_->roots_) root->MarkDestroying();
-        for (const auto& root : active_->roots_) root->RunDestroyCallbacks();
-        active_.reset();
-    }
-    // Destroy() calls made by the old scene's OnDestroy.
-    engine.FlushDestroyed();
+    activeSceneEnding.Invoke(oldName);
+    TearDown(*active_);
     active_ = std::make_unique<Scene>(load.sceneName);
     Guarded([&] { return "SceneManager:Activate() building '" + load.sceneName + "'"; },
             [&] { builders_.at(load.sceneName)(*active_); });
@@ -78,12 +83,10 @@ void SceneManager::Activate(SceneLoad& load) {
 }
 
 void SceneManager::Reset() {
+    for (const auto& load : pending_) load->isDone = true; // superseded: nobody waits on it forever
     pending_.clear();
-    for (Scene* scene : {active_.get(), persistent_.get()}) {
-        if (!scene) continue;
-        for (const auto& root : scene->roots_) root->MarkDestroying();
-        for (const auto& root : scene->roots_) root->RunDestroyCallbacks();
-    }
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        if (scene) TearDown(*scene);
     active_.reset();
     persistent_.reset();
     activeSceneChanged.RemoveAll();

@@ -50,9 +50,13 @@ public:
     // (under a kept-across-scenes one) before its OnDisable/OnDestroy run.
     Event<const std::string&> activeSceneEnding;
 
-    // Frame step: moves a pending load on and activates it when allowed.
+    // Frame step: moves the first pending load on and activates it when
+    // allowed. One activation per frame, so every scene gets its Start; a load
+    // asked for during one (by a builder, an OnDestroy or the change event)
+    // waits for the next frame.
     void StepLoads();
-    // Destroys every scene (end of program, or a test's teardown).
+    // Destroys every scene (end of program, or a test's teardown); pending loads
+    // end as done.
     void Reset();
 
     // The object-less scene the program starts in, until the first load.
@@ -60,6 +64,9 @@ public:
 
 private:
     void Activate(SceneLoad& load);
+    // OnDisable and OnDestroy for every object of the scene, also for roots
+    // made in it meanwhile, then frees them.
+    static void TearDown(Scene& scene);
 
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Scene> active_;

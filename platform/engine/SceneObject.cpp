@@ -7,12 +7,14 @@
 #include "platform/engine/SceneManager.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace tg {
 
 SceneObject::SceneObject(Scene& scene, SceneObject* parent, std::string name)
     : name_(std::move(name)), scene_(&scene), parent_(parent), rect_(*this) {
     activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    destroying_ = parent ? parent->destroying_ : scene.unloading_;
 }
 
 SceneObject::~SceneObject() {
@@ -38,14 +40,48 @@ SceneObject& SceneObject::Create(SceneObject& parent, std::string name) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.destroying_ = destroying_;
     components_.push_back(std::move(component));
     if (!activeInHierarchy_) return; // Awake waits for the first activation
-    c.awoken_ = true;
-    Guarded([&c] { return c.ToString() + ":Awake()"; }, [&c] { c.Awake(); });
-    if (c.enabled_ && !c.enabledCalled_ && !c.destroying_ && activeInHierarchy_) {
-        c.enabledCalled_ = true;
-        Guarded([&c] { return c.ToString() + ":OnEnable()"; }, [&c] { c.OnEnable(); });
+    c.RunAwake();
+    if (!c.destroying_ && activeInHierarchy_) c.RunOnEnable();
+}
+
+namespace {
+// Refs to a vector's items as they stand now. Walks nest (a callback may walk
+// again), so the buffers form a stack that keeps its capacity between frames.
+template <typename T>
+class Snapshot {
+public:
+    explicit Snapshot(const std::vector<std::unique_ptr<T>>& items) : refs_(Acquire()) {
+        for (const auto& item : items) refs_.emplace_back(item.get());
     }
+    ~Snapshot() {
+        refs_.clear();
+        --depth_;
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    auto begin() const { return refs_.cbegin(); }
+    auto end() const { return refs_.cend(); }
+
+private:
+    static std::vector<Ref<T>>& Acquire() {
+        if (depth_ == buffers_.size()) buffers_.emplace_back(); // a deque: outer buffers stay put
+        return buffers_[depth_++];
+    }
+    static inline std::deque<std::vector<Ref<T>>> buffers_;
+    static inline std::size_t depth_ = 0;
+    std::vector<Ref<T>>& refs_;
+};
+} // namespace
+
+template <typename OnComponent, typename OnChild>
+void SceneObject::Walk(OnComponent onComponent, OnChild onChild) {
+    for (const Ref<Component>& c : Snapshot<Component>(components_))
+        if (c && c->owner_ == this && !onComponent(*c)) return;
+    for (const Ref<SceneObject>& child : Snapshot<SceneObject>(children_))
+        if (child && child->parent_ == this && !onChild(*child)) return;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -58,32 +94,21 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    // Snapshots: callbacks may add components or children.
-    const std::size_t componentCount = components_.size();
-    for (std::size_t i = 0; i < componentCount && i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.destroying_) continue;
-        if (now) {
-            if (!c.awoken_) {
-                c.awoken_ = true;
-                Guarded([&c] { return c.ToString() + ":Awake()"; }, [&c] { c.Awake(); });
+    // A callback that flips the object back ends this walk: its own walk does the rest.
+    Walk(
+        [this, now](Component& c) {
+            if (!now)
+                c.Deactivate();
+            else if (!c.destroying_) {
+                c.RunAwake();
+                if (activeInHierarchy_) c.RunOnEnable();
             }
-            if (c.enabled_ && !c.enabledCalled_ && activeInHierarchy_) {
-                c.enabledCalled_ = true;
-                Guarded([&c] { return c.ToString() + ":OnEnable()"; }, [&c] { c.OnEnable(); });
-            }
-        } else {
-            c.StopAllTasks();
-            if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
-                Guarded([&c] { return c.ToString() + ":OnDisable()"; }, [&c] { c.OnDisable(); });
-            }
-        }
-    }
-    if (activeInHierarchy_ != now) return; // a callback changed it again
-    const std::size_t childCount = children_.size();
-    for (std::size_t i = 0; i < childCount && i < children_.size(); ++i)
-        children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+            return activeInHierarchy_ == now;
+        },
+        [this, now](SceneObject& child) {
+            child.UpdateActiveInHierarchy(now);
+            return activeInHierarchy_ == now;
+        });
 }
 
 namespace {
@@ -128,6 +153,14 @@ void SceneObject::MoveToScene(Scene& scene) {
     for (auto& child : children_) child->MoveToScene(scene);
 }
 
+void SceneObject::RefreshDestroying() {
+    const bool now = destroyRequested_ || (parent_ ? parent_->destroying_ : scene_->unloading_);
+    if (now == destroying_) return; // then nothing below changes either
+    destroying_ = now;
+    for (auto& c : components_) c->destroying_ = c->destroyRequested_ || now;
+    for (auto& child : children_) child->RefreshDestroying();
+}
+
 void SceneObject::SetParent(SceneObject* parent) {
     if (parent == parent_) {
         SetAsLastSibling();
@@ -144,6 +177,8 @@ void SceneObject::SetParent(SceneObject* parent) {
     } else {
         scene_->roots_.push_back(std::move(self));
     }
+    // Leaving a subtree that is going saves the object; joining one dooms it.
+    RefreshDestroying();
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
 }
 
@@ -168,31 +203,40 @@ std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-void SceneObject::MarkDestroying() {
-    destroying_ = true;
-    for (auto& c : components_) c->destroying_ = true;
-    for (auto& child : children_) child->MarkDestroying();
+void SceneObject::RunDestroyCallbacks() {
+    // Switched off as a whole first: a child that leaves in its OnDisable (back
+    // to its pool) is no longer part of what goes.
+    UpdateActiveInHierarchy(false);
+    RunOnDestroyInSubtree();
+    if (destroying_) MarkSubtreeDestroyed();
 }
 
-void SceneObject::RunDestroyCallbacks() {
-    for (auto& child : children_) child->RunDestroyCallbacks();
-    for (auto& component : components_) {
-        Component& c = *component;
-        c.StopAllTasks();
-        if (c.enabledCalled_) {
-            c.enabledCalled_ = false;
-            Guarded([&c] { return c.ToString() + ":OnDisable()"; }, [&c] { c.OnDisable(); });
-        }
-        if (c.awoken_) Guarded([&c] { return c.ToString() + ":OnDestroy()"; }, [&c] { c.OnDestroy(); });
-    }
+void SceneObject::RunOnDestroyInSubtree() {
+    if (!destroying_) return; // it left
     activeInHierarchy_ = false;
+    Walk(
+        [](Component& c) {
+            c.Deactivate(); // if a callback switched it on again
+            c.RunOnDestroy();
+            return true;
+        },
+        [](SceneObject& child) {
+            child.RunOnDestroyInSubtree();
+            return true;
+        });
+}
+
+// Only after every OnDestroy: until then the subtree's Refs read present.
+void SceneObject::MarkSubtreeDestroyed() {
     MarkDestroyed();
-    for (auto& component : components_) component->MarkDestroyed();
+    for (auto& c : components_) c->MarkDestroyed();
+    for (auto& child : children_) child->MarkSubtreeDestroyed();
 }
 
 void Destroy(SceneObject& object) {
-    if (object.destroying_) return;
-    object.MarkDestroying();
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    object.RefreshDestroying();
     Engine::Get().ScheduleDestroy(object);
 }
 
@@ -206,6 +250,7 @@ void DontDestroyOnLoad(SceneObject& object) {
     auto self = root->Detach();
     root->MoveToScene(persistent);
     persistent.roots_.push_back(std::move(self));
+    root->RefreshDestroying(); // saved from the scene it left
 }
 
 } // namespace tg

@@ -103,10 +103,20 @@ private:
     SceneObject(Scene& scene, SceneObject* parent, std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // The one walk of the lifecycle: each component, then each child, on
+    // snapshots; what a callback destroys or moves elsewhere is skipped, and a
+    // visit returning false ends the walk.
+    template <typename OnComponent, typename OnChild>
+    void Walk(OnComponent onComponent, OnChild onChild);
     void UpdateActiveInHierarchy(bool parentActive);
-    void MarkDestroying();
-    // Calls OnDisable/OnDestroy through the subtree; the caller then frees it.
+    // Going: destroyed itself, or under something going (its parent, or the
+    // scene being unloaded). Follows the object when it moves.
+    void RefreshDestroying();
+    // OnDisable then OnDestroy through what is still in the subtree; the caller
+    // then frees it.
     void RunDestroyCallbacks();
+    void RunOnDestroyInSubtree();
+    void MarkSubtreeDestroyed();
     std::unique_ptr<SceneObject> Detach();
     void MoveToScene(Scene& scene);
 
@@ -114,6 +124,7 @@ private:
     std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    bool destroyRequested_ = false;
     bool destroying_ = false;
     int sortingOrder_ = 0;
     Scene* scene_;

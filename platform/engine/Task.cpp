@@ -13,6 +13,7 @@ TaskState::~TaskState() {
 void TaskState::Stop() {
     done = true;
     wait = {};
+    if (const auto awaited = std::move(child)) awaited->Stop();
     if (handle && !running) {
         // The frame's promise may hold the last reference to this state.
         const auto frame = handle;
@@ -48,21 +49,30 @@ Task::~Task() {
 
 std::shared_ptr<TaskState> Task::Release() { return std::move(state_); }
 
+// A stopped task suspends at its next await, so the scheduler can free it.
 bool Task::await_suspend(std::coroutine_handle<promise_type> awaiting) {
-    auto& parent = awaiting.promise().state;
-    Component* owner = parent->owner;
-    if (!owner) return false;
-    const TaskHandle child = owner->StartTask(std::move(*this));
+    const std::shared_ptr<TaskState> parent = awaiting.promise().state;
+    Component* owner = parent->owner.Get();
+    const TaskHandle child = owner && !parent->done ? owner->StartTask(std::move(*this)) : TaskHandle();
+    if (parent->done) { // stopped by the child's first step
+        if (child.State()) child.State()->Stop();
+        return true;
+    }
     if (!child.IsRunning()) return false; // finished in its first step: go on at once
+    parent->child = child.State();
+    child.State()->parent = parent;
     parent->wait = {TaskWait::Kind::Task, 0, {}, child.State()};
     parent->waitFrame = Time::currentFrame();
     return true;
 }
 
-void TaskHandle::await_suspend(std::coroutine_handle<Task::promise_type> awaiting) const {
+bool TaskHandle::await_suspend(std::coroutine_handle<Task::promise_type> awaiting) const {
     auto& state = awaiting.promise().state;
+    if (state->done) return true;
+    if (!IsRunning()) return false;
     state->wait = {TaskWait::Kind::Task, 0, {}, state_};
     state->waitFrame = Time::currentFrame();
+    return true;
 }
 
 namespace Wait {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -19,17 +21,23 @@ struct TaskWait {
     std::shared_ptr<struct TaskState> other; // for Task
 };
 
-// Shared state of one running task; TaskHandle and the scheduler hold it.
+// Shared state of one running task; TaskHandle, its component and the
+// scheduler hold it.
 struct TaskState {
     std::coroutine_handle<> handle;
-    Component* owner = nullptr;
+    Ref<Component> owner;
     TaskWait wait;
+    // A task started by `co_await` of a Task belongs to the awaiting one: it
+    // stops with it, and its end resumes it at once.
+    std::shared_ptr<TaskState> child;
+    std::weak_ptr<TaskState> parent;
     std::int64_t waitFrame = 0; // frame in which the wait began (Time::currentFrame)
     bool done = false;
     bool running = false;       // inside a resume: the frame may not be destroyed now
     std::exception_ptr error;
     ~TaskState();
-    // Ends the task; the coroutine frame goes at once, or after its running step.
+    // Ends the task and the child it awaits; the coroutine frame goes at once,
+    // or after its running step.
     void Stop();
 };
 
@@ -54,7 +62,7 @@ public:
     std::shared_ptr<TaskState> Release();
 
     // Awaiting a task from another task starts it on the same component and waits
-    // until it has finished.
+    // until it has finished; stopping the awaiting task stops it too.
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<promise_type> awaiting);
     void await_resume() const noexcept {}
@@ -64,7 +72,8 @@ private:
     std::shared_ptr<TaskState> state_;
 };
 
-// Names a started task; empty when the task never started.
+// Names a started task; empty when the task never started. A task awaiting a
+// handle only waits: stopping the waiter leaves the awaited task running.
 class TaskHandle {
 public:
     TaskHandle() = default;
@@ -72,8 +81,8 @@ public:
     bool IsRunning() const { return state_ && !state_->done; }
     const std::shared_ptr<TaskState>& State() const { return state_; }
 
-    bool await_ready() const noexcept { return !IsRunning(); }
-    void await_suspend(std::coroutine_handle<Task::promise_type> awaiting) const;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<Task::promise_type> awaiting) const;
     void await_resume() const noexcept {}
 
 private:

@@ -17,7 +17,7 @@ namespace tg {
 struct SdlRenderer::Device {
     std::shared_ptr<SdlVideo> video; // null when headless
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr; // the headless renderer's base surface
+    SDL_Surface* surface = nullptr; // the headless renderer's own pixels
     SDL_Renderer* renderer = nullptr;
 
     ~Device() {
@@ -72,9 +72,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("SdlRenderer:CreateHeadless() bad size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
     auto device = std::make_shared<Device>();
-    // The base surface is never drawn to: frames go to the target texture.
-    device->surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat);
+    // Frames are drawn straight into the surface, whose pixels are then at
+    // hand; square, so that an orientation swap still fits in it.
+    const int side = std::max(width, height);
+    device->surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, kFormat);
     device->renderer = device->surface ? SDL_CreateSoftwareRenderer(device->surface) : nullptr;
     if (!device->renderer) {
         Log::Error(std::string("SdlRenderer:CreateHeadless() cannot create the software renderer: ") + SDL_GetError());
@@ -100,10 +106,22 @@ SdlRenderer::~SdlRenderer() {
 
 SDL_Window* SdlRenderer::Window() const { return device_->window; }
 
+// Headless frames that fit in the surface are drawn into its top-left part;
+// other frames (a window's, a larger headless one) go to a target texture.
 bool SdlRenderer::MakeFrameTarget(int width, int height) {
     if (width <= 0 || height <= 0) {
         Log::Error("SdlRenderer:MakeFrameTarget() bad size " + std::to_string(width) + "x" + std::to_string(height));
         return false;
+    }
+    SDL_Surface* surface = device_->surface;
+    if (surface && width <= surface->w && height <= surface->h) {
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        frameWidth_ = width;
+        frameHeight_ = height;
+        hasFrame_ = false;
+        softwareQuads_->SetCanvas(surface, width, height);
+        return true;
     }
     SDL_Texture* target = SDL_CreateTexture(device_->renderer, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) {
@@ -116,6 +134,7 @@ bool SdlRenderer::MakeFrameTarget(int width, int height) {
     frameWidth_ = width;
     frameHeight_ = height;
     hasFrame_ = false;
+    if (softwareQuads_) softwareQuads_->SetCanvas(nullptr, 0, 0);
     return true;
 }
 
@@ -145,11 +164,19 @@ void SdlRenderer::BeginFrame(Color clear) {
         SDL_SetRenderTarget(device_->renderer, frame_);
     }
     inFrame_ = true;
+    if (!frame_) {
+        const SDL_Rect frame{0, 0, frameWidth_, frameHeight_};
+        SDL_RenderSetViewport(device_->renderer, &frame);
+    }
     clips_.clear();
     ApplyClip();
     const SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(device_->renderer);
+    if (softwareQuads_) {
+        softwareQuads_->Clear(c);
+    } else {
+        SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(device_->renderer);
+    }
     SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -208,6 +235,7 @@ void SdlRenderer::EndFrame() {
     if (!inFrame_) return;
     inFrame_ = false;
     hasFrame_ = true;
+    if (softwareQuads_) softwareQuads_->Finish();
     if (device_->window) {
         SDL_SetRenderTarget(device_->renderer, nullptr);
         SDL_RenderCopy(device_->renderer, frame_, nullptr, nullptr);
@@ -264,6 +292,16 @@ bool SdlRenderer::ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int
         return false;
     }
     pixels.resize(std::size_t(frameWidth_) * frameHeight_);
+    if (!frame_) {
+        const SDL_Surface* surface = device_->surface;
+        for (int y = 0; y < frameHeight_; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
+            std::copy_n(reinterpret_cast<const std::uint32_t*>(row), frameWidth_, &pixels[std::size_t(y) * frameWidth_]);
+        }
+        width = frameWidth_;
+        height = frameHeight_;
+        return true;
+    }
     SDL_SetRenderTarget(device_->renderer, frame_);
     const int result = SDL_RenderReadPixels(device_->renderer, nullptr, kFormat, pixels.data(), frameWidth_ * 4);
     if (device_->window) SDL_SetRenderTarget(device_->renderer, nullptr);

@@ -43,6 +43,70 @@ SoftwareQuads::SoftwareQuads(SDL_Renderer* renderer) : renderer_(renderer), copi
 // The copies and the texel go before the renderer that made them.
 SoftwareQuads::~SoftwareQuads() = default;
 
+void SoftwareQuads::SetCanvas(SDL_Surface* surface, int width, int height) {
+    canvas_ = surface;
+    canvasWidth_ = width;
+    canvasHeight_ = height;
+    clearPending_ = false;
+}
+
+void SoftwareQuads::Clear(SDL_Color color) {
+    clear_ = color;
+    clearPending_ = true;
+    if (!canvas_) ClearNow();
+}
+
+void SoftwareQuads::Finish() {
+    ClearNow();
+    SDL_RenderFlush(renderer_);
+}
+
+void SoftwareQuads::ClearNow() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (canvas_) {
+        SDL_RenderFlush(renderer_);
+        const Uint32 pixel = Uint32(clear_.a) << 24 | Uint32(clear_.r) << 16 | Uint32(clear_.g) << 8 | clear_.b;
+        for (int y = 0; y < canvasHeight_; ++y)
+            std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_->pixels) + std::size_t(y) * canvas_->pitch),
+                        canvasWidth_, pixel);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+}
+
+// An untextured quad within the clip, as SDL would draw it: opaque replaces,
+// translucent blends as SDL's software blitter does (each term rounded down
+// by a shift of 8, the alpha term taken as 255).
+void SoftwareQuads::Span(const SDL_Rect& rect, SDL_Color color) {
+    SDL_Rect bounds{0, 0, canvasWidth_, canvasHeight_}, area{};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return;
+    }
+    if (!SDL_IntersectRect(&rect, &bounds, &area)) return;
+    if (color.a == 255 && SDL_RectEquals(&area, &bounds) && bounds.w == canvasWidth_ && bounds.h == canvasHeight_)
+        clearPending_ = false; // every pixel is replaced
+    ClearNow();
+    SDL_RenderFlush(renderer_);
+    const Uint32 a = color.a, keep = 255 - a;
+    const Uint32 add = (255 * a >> 8) << 24 | (color.r * a >> 8) << 16 | (color.g * a >> 8) << 8 | (color.b * a >> 8);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_->pixels) + std::size_t(y) * canvas_->pitch) + area.x;
+        if (a == 255) {
+            std::fill_n(row, area.w, 0xff000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b);
+            continue;
+        }
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 d = row[x];
+            row[x] = add + (((d >> 24) * keep >> 8) << 24 | ((d >> 16 & 255) * keep >> 8) << 16 |
+                            ((d >> 8 & 255) * keep >> 8) << 8 | ((d & 255) * keep >> 8));
+        }
+    }
+}
+
 bool SoftwareQuads::Draw(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
     const int n = int(vertices.size());
     const int count = indices.empty() ? n : int(indices.size());
@@ -134,6 +198,7 @@ bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* co
 
 bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
     if (quad.destination.w <= 0 || quad.destination.h <= 0 || quad.color.a == 0) return true;
+    ClearNow();
     if (SameColor(quad.color, {255, 255, 255, 255}) && quad.flip == SDL_FLIP_NONE &&
         quad.source.w == quad.destination.w && quad.source.h == quad.destination.h) {
         return SDL_RenderCopy(renderer_, texture.Native(), &quad.source, &quad.destination) == 0;
@@ -143,8 +208,12 @@ bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
 }
 
 bool SoftwareQuads::FillQuad(const Quad& quad) {
+    if (quad.destination.w <= 0 || quad.destination.h <= 0 || quad.color.a == 0) return true;
+    if (canvas_) {
+        Span(quad.destination, quad.color);
+        return true;
+    }
     if (quad.color.a != 255) return DrawQuad(*white_, {quad.destination, {0, 0, 1, 1}, SDL_FLIP_NONE, quad.color});
-    if (quad.destination.w <= 0 || quad.destination.h <= 0) return true;
     // Opaque: nothing shows through, so the pixels are only replaced.
     SDL_SetRenderDrawColor(renderer_, quad.color.r, quad.color.g, quad.color.b, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -195,6 +264,7 @@ SDL_Texture* SoftwareQuads::Prepared(const Texture& texture, const Quad& quad) {
 
 bool SoftwareQuads::Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
     if (pending_.empty()) return true;
+    ClearNow();
     const bool drawn = SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), pending_.data(),
                                           int(pending_.size())) == 0;
     pending_.clear();

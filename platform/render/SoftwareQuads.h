@@ -22,11 +22,24 @@ class Texture;
 // an LRU cache, so that SDL only blends copies pixel for pixel. Other
 // triangles (rotated, per-vertex colours) go to SDL as they are.
 // Untextured quads take the same road from a white texel, several times
-// faster than SDL's own triangle fill, and opaque ones are plain fills.
+// faster than SDL's own triangle fill, and opaque ones are plain fills. When
+// the frame's pixels are at hand (a canvas), untextured quads and the clear
+// are spans stored straight into them, some twenty times faster than SDL's
+// fill of a small rectangle, with SDL's own blend arithmetic so the picture
+// is the same.
 class SoftwareQuads {
 public:
     explicit SoftwareQuads(SDL_Renderer* renderer);
     ~SoftwareQuads();
+
+    // The pixels SDL draws into, rows from the top, of which the frame is the
+    // top-left width × height; null surface: none at hand.
+    void SetCanvas(SDL_Surface* surface, int width, int height);
+    // Starts a frame. With a canvas the clear waits for the first draw, which
+    // saves it when that draw is an opaque fill of the whole frame.
+    void Clear(SDL_Color color);
+    // Ends the frame; a clear still waiting is done.
+    void Finish();
 
     // Null texture: untextured. False when SDL refused to draw something.
     bool Draw(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
@@ -49,12 +62,18 @@ private:
     bool FillQuad(const Quad& quad);
     SDL_Texture* Prepared(const Texture& texture, const Quad& quad);
     bool Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
+    void Span(const SDL_Rect& rect, SDL_Color color);
+    void ClearNow();
 
     SDL_Renderer* renderer_;
     std::unique_ptr<Texture> white_; // one white texel, for untextured quads
     LruCache<Copy> copies_;
     std::string key_;          // reused for look-ups
     std::vector<int> pending_; // triangles for SDL, in order
+    SDL_Surface* canvas_ = nullptr;
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    bool clearPending_ = false;
+    SDL_Color clear_{};
 };
 
 } // namespace tg

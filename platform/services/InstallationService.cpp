@@ -2,6 +2,7 @@
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/StoredFile.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/ServiceHost.h"
 
@@ -27,18 +28,6 @@ std::string NewId() {
     return id;
 }
 
-bool Store(const std::filesystem::path& file, const std::string& id) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const auto temporary = std::filesystem::path(file).concat(".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << id << '\n';
-        if (!out.flush()) return false;
-    }
-    std::filesystem::rename(temporary, file, error);
-    return !error;
-}
 } // namespace
 
 std::string InstallationService::LoadOrCreate() const {
@@ -49,8 +38,10 @@ std::string InstallationService::LoadOrCreate() const {
     if (std::filesystem::exists(file))
         Log::Warning("InstallationService:GetId() '" + file.string() + "' holds no valid id; a new one is made");
     std::string id = NewId();
-    if (Store(file, id)) return id;
-    Log::Warning("InstallationService:GetId() cannot write '" + file.string() + "'");
+    StoredFile::Outcome outcome = StoredFile::MakePrivateFolder(file.parent_path());
+    if (outcome.Ok()) outcome = StoredFile::Write(file, id + '\n');
+    if (outcome.Ok()) return id;
+    Log::Warning("InstallationService:GetId() cannot write '" + file.string() + "': " + outcome.Reason());
     return {};
 }
 

@@ -32,7 +32,7 @@ public:
     using BundleRequester = std::function<Task(std::filesystem::path file, std::string hash, BundleCallback done)>;
 
     // The manifest resource; its folder holds the bundle files.
-    static constexpr const char* ManifestResource = "bundles/Android";
+    static constexpr const char* ManifestResource = "Android";
     // Real seconds each phase of a list load waits for its loads.
     static constexpr double LoadTimeLimit = 3;
 

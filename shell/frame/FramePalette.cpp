@@ -27,7 +27,7 @@ const FramePalette& FramePalette::Night() {
         .shadow = Color::Rgba(0, 0, 0, 90),
         .ink = Color::Rgba(236, 233, 245),
         .mutedInk = Color::Rgba(168, 163, 188),
-        .accent = Color::Rgba(232, 104, 86),
+        .accent = Color::Rgba(204, 70, 56), // white on it 4.7:1, as by day; 3.7:1 on the paper
         .onAccent = Color::Rgba(255, 255, 255),
         .quiet = Color::Rgba(64, 61, 84),
     };

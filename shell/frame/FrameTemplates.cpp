@@ -87,7 +87,8 @@ Template FrameTemplates::HintPopup() {
                 SceneObject& pill = SceneObject::Create(root, "Pill");
                 pill.Transform().SetAnchors({0.5f, 0.25f}, {0.5f, 0.25f});
                 pill.Transform().SetSize({900, 140});
-                PopupArt::RoundedImage(pill, palette.ink.WithAlpha(0.92f), 70);
+                // Opaque: a toast often lies over a button, whose label must not show through.
+                PopupArt::RoundedImage(pill, palette.ink, 70);
                 Text& text = PopupArt::Label(pill, "Text", {.size = 46, .color = palette.card}, {0, 0}, {840, 120});
                 root.AddComponent<tg::HintPopup>().hintText = &text;
                 return root;

@@ -16,7 +16,10 @@
 #include "shell/frame/SceneLoader.h"
 #include "shell/levelmap/LessonButton.h"
 #include "shell/levelmap/Level.h"
+#include "data/achievements/AchievementManager.h"
+#include "shell/ads/AdManager.h"
 #include "shell/localization/Localize.h"
+#include "shell/menus/UserMenu.h"
 #include "shell/menus/SideMenu.h"
 #include "shell/neighbours/Neighbours.h"
 #include "shell/services/RemoteValue.h"
@@ -84,11 +87,19 @@ bool LevelMap::ConsentAllowsPersonalisation(const std::string& purposeConsents) 
 }
 
 bool LevelMap::PleaseRateTriggerReached(const std::string& trigger) {
-    using Stat = Neighbours::UsageStat;
-    if (trigger == "10MinAppUsage") return Neighbours::AdManagerCheckCompilated(Stat::UseAppTotalSeconds, 600);
-    if (trigger == "10MinLearning") return Neighbours::AdManagerCheckCompilated(Stat::LearnTotalSeconds, 600);
-    if (trigger == "5LessonComplete") return Neighbours::AdManagerCheckCompilated(Stat::LessonCompleteTimes, 5);
-    if (trigger == "FirstExamPassed") return Neighbours::AchievementManagerExamPassSteps() >= 1;
+    using AdSystem::AdManager;
+    using AdSystem::eStatType;
+    const auto reached = [](eStatType stat, int value) {
+        return AdManager::instance && AdManager::instance->CheckCompilated(stat, value);
+    };
+    if (trigger == "10MinAppUsage") return reached(eStatType::UseAppTotalSeconds, 600);
+    if (trigger == "10MinLearning") return reached(eStatType::LearnTotalSeconds, 600);
+    if (trigger == "5LessonComplete") return reached(eStatType::LessonCompleteTimes, 5);
+    if (trigger == "FirstExamPassed") {
+        using AchievementSystem::AchievementManager;
+        return AchievementManager::instance &&
+               AchievementManager::instance->GetStepProgress(AchievementSystem::eStepType::ExamPass) >= 1;
+    }
     return false;
 }
 
@@ -136,9 +147,12 @@ void LevelMap::Start() {
     Profile& profile = Profile::instance();
     const int userLevel = profile.GetUserLevel(skill);
     Ref<LevelMap> self(this);
-    Neighbours::UserMenuOnBackButtonClick([self] {
-        if (self) self->LoadPreviousScene();
-    });
+    if (UserMenu::instance) {
+        UserMenu::instance->OnBackButtonClick.RemoveAll();
+        UserMenu::instance->OnBackButtonClick.Add([self] {
+            if (self) self->LoadPreviousScene();
+        });
+    }
     if (SideMenu::instance) {
         SideMenu& menu = *SideMenu::instance;
         menu.OnCustomLesson.Add([self] {
@@ -187,9 +201,8 @@ void LevelMap::Start() {
     autoLevelScrollCoroutine = SetTimeout(EndOfFrame, [self] {
         if (self) self->SetVisibleLevel(Profile::instance().GetActiveLevel(skill), false);
     });
-    if (ServicesReady())
-        UniversalFirebaseAnalytics::instance().SetAllowAdPersonalizationSignals(
-            ConsentAllowsPersonalisation(Neighbours::ConsentPurposeConsents()));
+    // This machine's consent service keeps no consent string.
+    if (ServicesReady()) UniversalFirebaseAnalytics::instance().SetAllowAdPersonalizationSignals(ConsentAllowsPersonalisation(""));
     if (ServicesReady()) TryShowPleaseRate();
     if (ServicesReady()) {
         auto& analytics = UniversalFirebaseAnalytics::instance();
@@ -424,8 +437,10 @@ void LevelMap::PopulateLevelList(int userLevel) {
         if (row->levelText) row->levelText->text = std::to_string(level);
         const auto lessons = dictionary.GetLessonListByLevel(Dictionary::SourceType::Course, level);
         const auto& buttons = row->lessonButtons();
-        for (std::size_t i = 0; i < lessons.size() && i < buttons.size(); ++i) {
-            if (!buttons[i]) continue;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            // A row shows its level's lessons; the buttons beyond stay out of sight.
+            if (buttons[i]) buttons[i]->Owner().SetActive(i < lessons.size());
+            if (!buttons[i] || i >= lessons.size()) continue;
             LessonButton& button = *buttons[i];
             const int id = lessons[i].id;
             const auto icon = levelIconList.find(std::to_string(id));
@@ -592,13 +607,18 @@ void LevelMap::AimStartStep(TutorialStep& step, bool exam) {
         Aim(step, {arrow.c_str()}, popup.priceLabel);
         Aim(step, {hole.c_str()}, popup.pricePanel);
     } else if (name == "Step2") {
-        Aim(step, {arrow.c_str(), hole.c_str()},
-            exam ? Neighbours::UserMenuCoinButton() : Neighbours::UserMenuEnergyButton());
+        Ref<SceneObject> counter;
+        if (UserMenu::instance) {
+            const Ref<ButtonAnimated>& button = exam ? UserMenu::instance->coinButton : UserMenu::instance->energyButton;
+            if (button) counter = &button->Owner();
+        }
+        Aim(step, {arrow.c_str(), hole.c_str()}, counter);
     } else if (name == "Step3") {
         const Profile& profile = Profile::instance();
-        if (exam && profile.coin < Profile::ExamPrice) Neighbours::UserMenuAddCoin(Profile::ExamPrice - profile.coin);
-        if (!exam && profile.energy < Profile::LessonPrice)
-            Neighbours::UserMenuAddEnergy(Profile::LessonPrice - profile.energy);
+        if (UserMenu::instance && exam && profile.coin < Profile::ExamPrice)
+            UserMenu::instance->AddCoin(Profile::ExamPrice - profile.coin);
+        if (UserMenu::instance && !exam && profile.energy < Profile::LessonPrice)
+            UserMenu::instance->AddEnergy(Profile::LessonPrice - profile.energy);
         Aim(step, {"Finger Start", "Membrane Hole Start"}, popup.startButton);
         if (TutorialPointer* start = step.FindPointer("Membrane Hole Start")) {
             start->OnClick.RemoveAll();

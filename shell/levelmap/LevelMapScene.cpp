@@ -19,6 +19,9 @@
 #include "shell/localization/Localize.h"
 #include "shell/menus/DayNightMode.h"
 #include "shell/menus/MenuArt.h"
+#include "shell/menus/MenuTemplates.h"
+#include "shell/menus/UserMenu.h"
+#include "data/achievements/AchievementTemplates.h"
 #include "shell/menus/SideMenu.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialArt.h"
@@ -36,10 +39,10 @@ using PointerType = TutorialPointer::PointerAnimationType;
 
 constexpr int LessonsPerRow = 5;
 constexpr float RowHeight = 300;
-constexpr float ButtonSize = 128;
-constexpr float ButtonStep = 146;
+constexpr float ButtonSize = 112;
+constexpr float ButtonStep = 126;
 constexpr float HeaderHeight = 190;
-constexpr float TopBarHeight = 170;
+constexpr float TopBarHeight = MenuTemplates::BarHeight;
 constexpr float MapTop = TopBarHeight + HeaderHeight + 20;
 constexpr float ScrollBarWidth = 64;
 
@@ -146,10 +149,10 @@ SceneObject& BuildRow(SceneObject& parent) {
     title.Owner().Transform().anchoredPosition = {210, -62};
     Text& number = PopupArt::Label(row, "Number", {.size = 52, .color = palette.ink, .bold = true}, {0, 0}, {90, 60});
     number.Owner().Transform().SetAnchors({0, 1}, {0, 1});
-    number.Owner().Transform().anchoredPosition = {400, -62};
+    number.Owner().Transform().anchoredPosition = {250, -62};
 
     std::vector<Ref<LessonButton>> lessons;
-    float x = 24 + 32 + ButtonSize / 2;
+    float x = 24 + 28 + ButtonSize / 2;
     for (int i = 1; i <= LessonsPerRow; ++i, x += ButtonStep)
         lessons.emplace_back(&RowButton(row, "Lesson" + std::to_string(i) + " Button", x, false, colors, palette));
     LessonButton& exam = RowButton(row, "Exam Button", x + 12, true, colors, palette);
@@ -204,6 +207,15 @@ SceneObject& NotificationsTutorial(SceneObject& parent) {
     Step(tutorial, "Step1", "TUTORIAL_NOTIFICATIONS", PointerType::Right, -300,
          {{"Hole", "Hole Notifications"}, {"Pointer", "Arrow Notifications"}}, {}, {}, true);
     return tutorial.Owner();
+}
+
+// The title of the map: its skill.
+const char* LevelMapTitleKey() {
+    switch (LevelMap::skill) {
+    case SkillType::Listen: return "MENU_LISTEN";
+    case SkillType::Write: return "MENU_WRITE";
+    default: return "MENU_LEARN";
+    }
 }
 
 LevelProgress& Header(SceneObject& canvas, SceneObject& popupLayer, const FramePalette& palette) {
@@ -327,6 +339,8 @@ void LevelMapScene::Build(Scene& scene) {
     bubble.SetActive(false);
 
     Header(canvas, popupLayer, palette);
+    MenuTemplates::AddUserMenu(canvas).SetTitle(LevelMapTitleKey());
+    AchievementSystem::AchievementTemplates::AddAchievementManager(canvas);
     MenuArt::AddSideMenu(canvas, popupLayer, &pauseLayer);
     MenuArt::AddDayNightMode(canvas);
     MenuArt::AddNavigation(canvas, popupLayer);

@@ -13,6 +13,8 @@
 #include "shell/levelmap/LevelMap.h"
 #include "shell/menus/NavigationDrawer.h"
 #include "shell/menus/SideMenu.h"
+#include "shell/menus/UserMenu.h"
+#include "data/achievements/AchievementManager.h"
 #include "shell/neighbours/Neighbours.h"
 #include "shell/services/RemoteValue.h"
 #include "shell/services/UniversalFirebaseApp.h"
@@ -93,7 +95,8 @@ void NavigationMenu::Awake() {
     }, true);
     Wire(shareAppsButton, [] {
         Neighbours::InternetManagerShareAppInAdroid();
-        Neighbours::AchievementManagerShareApp();
+        if (AchievementSystem::AchievementManager::instance)
+            AchievementSystem::AchievementManager::instance->UpdateStep(AchievementSystem::eStepType::ShareApp, 1);
     }, true);
     Wire(crossPromoButton, [self] {
         if (self && self->popupLayer) Neighbours::CrossPromoPopup(*self->popupLayer).Show();
@@ -136,9 +139,14 @@ void NavigationMenu::Start() {
         content->Transform().Stretch();
     }
     Ref<NavigationMenu> self(this);
-    unsubscribe_.push_back(Neighbours::UserMenuOnNavigationMenu([self] {
-        if (self) self->ShowNavigationDrawer();
-    }));
+    if (Ref<UserMenu> bar = UserMenu::instance) {
+        const auto handle = bar->OnNavigationMenu.Add([self] {
+            if (self) self->ShowNavigationDrawer();
+        });
+        unsubscribe_.push_back([bar, handle] {
+            if (bar) bar->OnNavigationMenu.Remove(handle);
+        });
+    }
     if (swipeIcon) {
         swipeIcon->SetActive(showSwipeIcon);
         Ref<SceneObject> icon = swipeIcon;

@@ -13,6 +13,7 @@
 #include "shell/frame/FrameTemplates.h"
 #include "shell/frame/GamePausedPopup.h"
 #include "shell/levelmap/LevelMap.h"
+#include "data/achievements/AchievementManager.h"
 #include "shell/neighbours/Neighbours.h"
 #include "shell/services/RemoteValue.h"
 #include "shell/services/UniversalFirebaseApp.h"
@@ -137,7 +138,8 @@ void SideMenu::Awake() {
     });
     Toggle(shareButton, [] {
         Neighbours::InternetManagerShareAppInAdroid();
-        Neighbours::AchievementManagerShareApp();
+        if (AchievementSystem::AchievementManager::instance)
+            AchievementSystem::AchievementManager::instance->UpdateStep(AchievementSystem::eStepType::ShareApp, 1);
     });
     if (verLabel) verLabel->text = std::string("v") + Build::Version();
     fpsTimeleft = fpsInterval;

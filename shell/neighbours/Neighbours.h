@@ -3,7 +3,6 @@
 #include "data/Dictionary.h"
 #include "data/ProfileEnums.h"
 #include "platform/core/Event.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 #include "shell/neighbours/NeighbourEntry.h"
 #include "shell/neighbours/NeighbourPopup.h"
@@ -71,25 +70,6 @@ struct Neighbours {
     static inline NeighbourEntry<NeighbourPopup<std::string>(SceneObject& layer)> SendMessagePopup{
         "SendMessagePopup"};
     static inline NeighbourEntry<NeighbourPopup<>(SceneObject& layer)> CrossPromoPopup{"CrossPromoPopup"};
-
-    // Top bar, usage statistics, achievements and consent of the economy code.
-    // Replaces every listener of the top bar's back button by this one.
-    static inline NeighbourEntry<void(std::function<void()> action)> UserMenuOnBackButtonClick{
-        "UserMenu.OnBackButtonClick"};
-    // Adds a listener of the top bar's menu button; returns its removal.
-    static inline NeighbourEntry<std::function<void()>(std::function<void()> listener)> UserMenuOnNavigationMenu{
-        "UserMenu.OnNavigationMenu"};
-    static inline NeighbourEntry<void(int amount)> UserMenuAddEnergy{"UserMenu.AddEnergy"};
-    static inline NeighbourEntry<void(int amount)> UserMenuAddCoin{"UserMenu.AddCoin"};
-    static inline NeighbourEntry<Ref<SceneObject>()> UserMenuEnergyButton{"UserMenu.energyButton"};
-    static inline NeighbourEntry<Ref<SceneObject>()> UserMenuCoinButton{"UserMenu.coinButton"};
-    enum class UsageStat { LessonCompleteTimes, LearnTotalSeconds, UseAppTotalSeconds };
-    static inline NeighbourEntry<bool(UsageStat stat, int value)> AdManagerCheckCompilated{
-        "AdManager.CheckCompilated"};
-    static inline NeighbourEntry<int()> AchievementManagerExamPassSteps{"AchievementManager.ExamPass"};
-    static inline NeighbourEntry<void()> AchievementManagerShareApp{"AchievementManager.UpdateStep(ShareApp)"};
-    // The user-consent service's "IABTCF_PurposeConsents"; empty when absent.
-    static inline NeighbourEntry<std::string()> ConsentPurposeConsents{"IABTCF_PurposeConsents"};
 
     // The scenes of the neighbours ("Settings", "TrueFalse", "Achievements", ...)
     // load by name behind the loading screen; one not yet registered logs once

@@ -18,6 +18,8 @@ using Type = TutorialPointer::PointerAnimationType;
 
 constexpr float HolePadding = 20;
 constexpr float HoleRadius = 28;
+constexpr float RingWidth = 10;
+constexpr float HoleInset = 9; // within the ring's width, beyond 28 (1 - 1/sqrt 2)
 constexpr float GlyphSize = 120;
 constexpr Vector2 CardSize{940, 420};
 
@@ -44,7 +46,9 @@ Glyph GlyphOf(Type type) {
     return {"", {}};
 }
 
-// The lit frame around the control; its inside is cut out of the membrane.
+// The lit frame around the control; the membrane's cut-out lies inside it,
+// inset so that the cut-out's square corners stay under the frame's rounded
+// ones (a corner of radius r leaves r(1 - 1/sqrt 2) of the square outside).
 TutorialPointer& Hole(SceneObject& step, const char* name, const FramePalette& palette) {
     SceneObject& object = SceneObject::Create(step, name);
     auto& pointer = object.AddComponent<TutorialPointer>();
@@ -52,31 +56,34 @@ TutorialPointer& Hole(SceneObject& step, const char* name, const FramePalette& p
     pointer.wrapHorizontalPadding = pointer.wrapVerticalPadding = HolePadding;
     SceneObject& shape = SceneObject::Create(object, "Shape");
     shape.Transform().Stretch();
-    PopupArt::RoundedImage(shape, Color::Clear(), HoleRadius);
+    shape.Transform().sizeDelta = {-2 * HoleInset, -2 * HoleInset};
+    PopupArt::RoundedImage(shape, Color::Clear(), HoleRadius - HoleInset);
     SceneObject& ring = SceneObject::Create(object, "Ring");
     ring.Transform().Stretch();
     Image& frame = PopupArt::RoundedImage(ring, palette.accent, HoleRadius);
-    frame.sprite = UiSystem::Get().Shapes().Frame(HoleRadius, 6);
+    frame.sprite = UiSystem::Get().Shapes().Frame(HoleRadius, RingWidth);
     return pointer;
 }
 
-// An arrow wraps the control, so that it stands just beyond the control's
-// edge whatever its size; the finger sits on the control and pulses.
+// An arrow's frame wraps the control, so that the arrow stands just beyond the
+// control's edge whatever its size, and the arrow itself moves: its stroke is
+// a share of its own size, not of the control's. The finger sits on the
+// control and pulses.
 TutorialPointer& Pointer(SceneObject& step, const char* name, Type type, const FramePalette& palette) {
     SceneObject& object = SceneObject::Create(step, name);
     object.Transform().SetSize({GlyphSize, GlyphSize});
     auto& pointer = object.AddComponent<TutorialPointer>();
-    pointer.type = type;
     const Glyph glyph = GlyphOf(type);
-    pointer.wrapPointToObject = type != Type::Finger;
+    const bool finger = type == Type::Finger;
+    pointer.wrapPointToObject = !finger;
     const Vector2 anchor{0.5f + glyph.side.x / 2, 0.5f + glyph.side.y / 2};
-    const Vector2 offset = type == Type::Finger ? Vector2{GlyphSize / 4, -GlyphSize / 2}
-                                                : glyph.side.Scale({GlyphSize / 2, GlyphSize / 2});
+    const Vector2 offset = finger ? Vector2{GlyphSize / 4, -GlyphSize / 2} : glyph.side.Scale({GlyphSize / 2, GlyphSize / 2});
     Text& label = PopupArt::Label(object, "Glyph", {.size = 96, .color = palette.accent}, offset,
-                                  {GlyphSize * 1.5f, GlyphSize * 1.5f});
+                                  {GlyphSize, GlyphSize});
     label.Owner().Transform().SetAnchors(anchor, anchor);
     label.text = glyph.text;
     label.wrap = false;
+    (finger ? pointer : label.Owner().AddComponent<TutorialPointer>()).type = type;
     return pointer;
 }
 

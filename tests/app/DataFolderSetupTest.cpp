@@ -50,7 +50,10 @@ TEST_F(DataFolderPrepare, CreatesMissingParentsAndLeavesNoProbe) {
     DataFolderSetup::Prepare(folder);
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_empty(folder));
-    DataFolderSetup::Prepare(folder); // an existing folder is fine
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    fs::permissions(folder, fs::perms(0755));
+    DataFolderSetup::Prepare(folder); // an existing folder is fine and keeps its mode
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms(0755));
 }
 
 TEST_F(DataFolderPrepare, UnusableFoldersAreErrorsNamingThem) {

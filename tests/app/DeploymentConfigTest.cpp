@@ -71,7 +71,10 @@ TEST_F(DeploymentConfigTest, BadFilesAreErrorsNamingTheFile) {
         {dir, "it is a folder"},
         {Write("malformed.json", "{\"service\": "), "malformed JSON"},
         {Write("array.json", "[]"), "the top level must be an object"},
-        {Write("short-key.json", with("0123456789abcdef0123456789abcdef", "short")), "'keys.save' must be 32 characters, not 5"},
+        {Write("short-key.json", with("0123456789abcdef0123456789abcdef", "short")), "'keys.save' must be 32 printable ASCII characters"},
+        // 32 bytes, but not what the save manager takes.
+        {Write("non-ascii-key.json", with("0123456789abcdef0123456789abcdef", "ééééééééééééééé12")), "'keys.save' must be 32 printable ASCII characters"},
+        {Write("huge-number.json", with(R"("adUnits":{"rewarded":"u"})", R"("adUnits":{},"x":1e400)")), "malformed JSON: a number is out of range"},
         {Write("no-url.json", with(R"("baseUrl":"http://x/")", R"("other":1)")), "missing 'service.baseUrl'"},
         {Write("number-key.json", with(R"("recovery":"r")", R"("recovery":7)")), "'keys.recovery' must be a non-empty string"},
         {Write("eight-courses.json", with(R"(,"9"])", "]")), "'store.courses' must list 9 package ids"},

@@ -3,9 +3,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,6 +121,28 @@ TEST_F(ContentTest, EveryNativeLanguagePairsTheWholeCourse) {
                 EXPECT_FALSE(word.trn_native.empty()) << code << " " << word.id;
                 EXPECT_FALSE(word.image.empty()) << code << " " << word.id;
                 EXPECT_FALSE(dictionary.GetWordById(Source::Native, word.id).name.empty()) << code << " " << word.id;
+            }
+        }
+    }
+}
+
+// Answer cards keep out a distractor only when it equals the answer exactly,
+// so two translations that differ only in letter case ("morgen", "Morgen")
+// could stand side by side on one grid.
+TEST_F(ContentTest, NoTwoTranslationsDifferOnlyInLetterCase) {
+    for (Language language : NativeLanguages) {
+        const std::string code = Dictionary::LanguageToCode(language);
+        std::map<std::string, std::string> byFolded; // folded name -> a word id with it
+        std::map<std::string, std::string> nameOf;   // word id -> name
+        for (const auto& lesson : Load(language)) {
+            for (const auto& word : lesson.word_list) {
+                std::string folded;
+                icu::UnicodeString::fromUTF8(word.name).foldCase().toUTF8String(folded);
+                const auto [first, added] = byFolded.emplace(folded, word.id);
+                nameOf[word.id] = word.name;
+                EXPECT_TRUE(added || nameOf[first->second] == word.name)
+                    << code << ": " << first->second << " \"" << nameOf[first->second] << "\" and " << word.id << " \""
+                    << word.name << "\"";
             }
         }
     }

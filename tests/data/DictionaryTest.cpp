@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -302,6 +304,9 @@ TEST_F(DictionaryTest, LookupsGiveEmptyRecordsThroughASourceAndAbsentResultsInAL
     EXPECT_THAT(Ids(dictionary.GetWordListByLevel(Source::Native, 0, 2)), ElementsAre("1_1", "1_2", "2_1"));
     EXPECT_THAT(Ids(dictionary.GetWordListByLevel(Source::Native, 3, 1)), IsEmpty());
     EXPECT_THAT(Ids(dictionary.GetWordListByLevel(Source::Native, 2, 3)), ElementsAre("2_1", "1_2"));
+    constexpr int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    EXPECT_THAT(Ids(dictionary.GetWordListByLevel(Source::Native, min, max)), ElementsAre("1_1", "1_2", "2_1", "1_2"));
+    EXPECT_THAT(dictionary.GetWordListByLevel(Source::Native, max, max), IsEmpty());
 
     const auto native = dictionary.GetWordListByLevel(Source::Native, 1, 3);
     EXPECT_THAT(Ids(Dictionary::GetWordListByName(native, "собака")), ElementsAre("1_2"));

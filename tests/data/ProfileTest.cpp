@@ -147,6 +147,11 @@ TEST_F(ProfileTest, FirstSaveWritesEveryKeyInStoredOrder) {
     EXPECT_THAT(Keys(written), SizeIs(63));
     EXPECT_EQ(Keys(written), Keys(golden));
     EXPECT_EQ(written, golden);
+
+    // The release file, byte for byte: the golden record without white space.
+    Build::SetDebug(false);
+    profile.Save();
+    EXPECT_EQ(SaveManager::DecryptString(ReadText(file())), Json::Dump(golden, false));
 }
 
 TEST_F(ProfileTest, SixtyFourBitTimesSurviveExactly) {

@@ -5,11 +5,13 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Base64.h"
 #include "tests/data/TempDataFolder.h"
+#include "tests/platform/core/SmallDisk.h"
 
 #include <optional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -130,9 +132,9 @@ protected:
         return names;
     }
     std::string Missing() const { return "SaveManager:Load() saveFile '" + file().string() + "' does not exist"; }
-    std::string KeptAside() const {
+    std::string KeptAside(const fs::path& as) const {
         return "SaveManager:Load<TestSaveFile>() saveFile '" + file().string() + "' cannot be decoded; kept as '" +
-               bad().string() + "'";
+               as.string() + "'";
     }
     // What a save of an owner holding these values writes.
     void SaveValues(int coins, const std::string& nick) {
@@ -275,7 +277,7 @@ TEST_F(SaveManagerTest, AbsentOwnerTouchesNothing) {
     EXPECT_EQ(handler().coins, 500);
 }
 
-// A file that cannot be decoded is moved aside as ".bad" (replacing an older one);
+// A file that cannot be decoded is moved aside under a name no earlier copy has;
 // the owner keeps its start values and the next save writes a fresh file.
 TEST_F(SaveManagerTest, UndecodableFileIsKeptAsideAndNotOverwritten) {
     Build::SetDebug(false);
@@ -292,7 +294,7 @@ TEST_F(SaveManagerTest, UndecodableFileIsKeptAsideAndNotOverwritten) {
     fs::remove(file());
 
     const std::string notBase64 = "SaveManager:DecryptString() The input is not a valid Base-64 string (";
-    const std::string malformed = "TestSaveFile:FromJson() the JSON text is malformed";
+    const std::string malformed = "SaveFile<TestSaveFile>:FromJson() - The json 'TestSaveFile' was malformated.";
     const struct {
         const char* name;
         bool debug;
@@ -321,7 +323,7 @@ TEST_F(SaveManagerTest, UndecodableFileIsKeptAsideAndNotOverwritten) {
         TestOwner owner;
         SaveManager::Load(handler(), &owner);
         std::vector<std::string> expected = c.before;
-        expected.push_back(KeptAside());
+        expected.push_back(KeptAside(folder / "test.crypt.bad.2"));
         EXPECT_EQ(lines, expected);
         EXPECT_EQ(owner.loads, 0);
         EXPECT_EQ(owner.coins, 7);
@@ -330,11 +332,13 @@ TEST_F(SaveManagerTest, UndecodableFileIsKeptAsideAndNotOverwritten) {
 
         owner.coins = 8;
         SaveManager::Save(handler(), &owner);
-        EXPECT_EQ(ReadBytes(bad()), c.bytes);
+        EXPECT_EQ(ReadBytes(bad()), "older damaged file");
+        EXPECT_EQ(ReadBytes(folder / "test.crypt.bad.2"), c.bytes);
         TestOwner reloaded;
         SaveManager::Load(handler(), &reloaded);
         EXPECT_EQ(reloaded.coins, 8);
         fs::remove(file());
+        fs::remove(folder / "test.crypt.bad.2");
         TestSaveFile::instance().Reset(nullptr);
     }
 }
@@ -355,42 +359,66 @@ TEST_F(SaveManagerTest, SaveKeyIsRequiredAndChecked) {
     EXPECT_EQ(owner.loads, 0);
 }
 
-TEST_F(SaveManagerTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+// Runs under one key and then another must not cost the learner the first save.
+TEST_F(SaveManagerTest, AlternatingKeysKeepEveryUndecodableSave) {
+    SaveValues(1, "under the first key");
+    const std::string first = ReadBytes(file());
+    SaveManager::SetKeys(otherKey, "");
+    TestOwner second;
+    SaveManager::Load(handler(), &second);
+    SaveValues(2, "under the other key");
+    SaveManager::SetKeys(testKey, "");
+    TestOwner third;
+    SaveManager::Load(handler(), &third);
+
+    EXPECT_THAT(lines, ElementsAre(KeptAside(bad()), KeptAside(folder / "test.crypt.bad.2")));
+    EXPECT_THAT(FolderNames(), ElementsAre("test.crypt.bad", "test.crypt.bad.2"));
+    fs::rename(bad(), file());
+    TestOwner restored;
+    SaveManager::Load(handler(), &restored);
+    EXPECT_EQ(restored.nick, "under the first key");
+}
+
+TEST_F(SaveManagerTest, FailedWriteIsLoggedAndKeepsTheOldFile) {
     SaveValues(1, "old");
     const std::string old = ReadBytes(file());
-    const fs::path temp = folder / "test.crypt.tmp";
-
-    // A temporary file on a full device: the write itself fails with ENOSPC.
-    fs::create_symlink("/dev/full", temp);
     TestOwner owner;
     owner.coins = 2;
     int diskFull = 0;
-    SaveManager::Save(handler(), &owner, [&] { ++diskFull; });
-    EXPECT_EQ(diskFull, 1);
-    EXPECT_EQ(ReadBytes(file()), old);
-    EXPECT_THAT(FolderNames(), ElementsAre("test.crypt"));
 
-    fs::create_symlink("/dev/full", temp);
-    SaveManager::Save(handler(), &owner); // no notification given
-    EXPECT_EQ(ReadBytes(file()), old);
-
-    // The rename fails: the target is a non-empty folder.
-    fs::remove(temp);
+    // The rename fails: the save path is a folder.
     fs::remove(file());
     fs::create_directories(file() / "inside");
     SaveManager::Save(handler(), &owner, [&] { ++diskFull; });
-    EXPECT_EQ(diskFull, 1);
     EXPECT_TRUE(fs::is_directory(file() / "inside"));
     EXPECT_THAT(FolderNames(), ElementsAre("test.crypt"));
+    fs::remove_all(file());
 
     // The temporary file cannot be made: the data folder is a file.
-    fs::remove_all(file());
     WriteBytes(folder / "plain", "x");
     DataFolder::SetPath(folder / "plain");
     SaveManager::Save(handler(), &owner, [&] { ++diskFull; });
-    EXPECT_EQ(diskFull, 1);
     EXPECT_EQ(ReadBytes(folder / "plain"), "x");
-    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_EQ(diskFull, 0);
+    EXPECT_THAT(lines, ElementsAre("SaveManager:WriteAllText() cannot write '" + file().string() + "': Is a directory",
+                                   "SaveManager:WriteAllText() cannot write '" + (folder / "plain" / "test.crypt").string() +
+                                       "': Not a directory"));
+
+    test::SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a memory disk";
+    DataFolder::SetPath(disk.Path());
+    SaveValues(1, "old");
+    const std::string small = ReadBytes(disk.Path() / "test.crypt");
+    lines.clear();
+    owner.nick = std::string(64 * 1024, 'n');
+    SaveManager::Save(handler(), &owner, [&] { ++diskFull; });
+    SaveManager::Save(handler(), &owner); // no notification given
+    EXPECT_EQ(diskFull, 1);
+    EXPECT_EQ(ReadBytes(disk.Path() / "test.crypt"), small);
+    const std::string full =
+        "SaveManager:WriteAllText() cannot write '" + (disk.Path() / "test.crypt").string() + "': the disk is full";
+    EXPECT_THAT(lines, ElementsAre(full, full));
+    DataFolder::SetPath(folder);
 }
 
 TEST_F(SaveManagerTest, GetSaveFileGivesNameAndPlainJsonInBothBuilds) {
@@ -411,8 +439,8 @@ TEST_F(SaveManagerTest, GetSaveFileGivesNameAndPlainJsonInBothBuilds) {
 TEST_F(SaveManagerTest, ResultFromJsonGivesDefaultsForEmptyOrMalformedText) {
     const struct { const char* json; int coins; std::vector<std::string> lines; } cases[] = {
         {"", 500, {}},
-        {R"({"coins":)", 500, {"SaveManager:ResultFromJson<TestSaveFile>() the JSON text is malformed"}},
-        {"[1,2]", 500, {"SaveManager:ResultFromJson<TestSaveFile>() the JSON text is malformed"}},
+        {R"({"coins":)", 500, {"SaveFile<TestSaveFile>:ResultFromJson() - The json 'TestSaveFile' was malformated."}},
+        {"[1,2]", 500, {"SaveFile<TestSaveFile>:ResultFromJson() - The json 'TestSaveFile' was malformated."}},
         {R"({"coins":5})", 5, {}},
     };
     for (const auto& c : cases) {
@@ -478,6 +506,36 @@ TEST_F(SaveManagerTest, InteroperatesWithOpensslCommand) {
     EXPECT_EQ(owner.coins, 77);
     EXPECT_EQ(owner.nick, "カナ");
     EXPECT_THAT(lines, IsEmpty());
+
+    // Without -A the tool breaks its Base64 every 64 characters and ends with a line break.
+    const std::string nick(200, 'k');
+    WriteBytes(plain, R"({"coins":78,"nick":")" + nick + "\"}");
+    const std::string lined = RunCommand("/usr/bin/openssl enc -aes-256-ecb -K " + Hex(testKey) + " -base64 -in '" +
+                                         plain.string() + "'");
+    ASSERT_GT(std::count(lined.begin(), lined.end(), '\n'), 3);
+    std::string crlf;
+    for (char c : lined) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& text : {lined, crlf, "\n" + lined}) {
+        WriteBytes(file(), text);
+        TestOwner reader;
+        SaveManager::Load(handler(), &reader);
+        EXPECT_EQ(reader.coins, 78);
+        EXPECT_EQ(reader.nick, nick);
+    }
+    EXPECT_THAT(lines, IsEmpty());
+}
+
+// Line breaks are the only characters the Base64 text may carry beside its own.
+TEST_F(SaveManagerTest, OnlyLineBreaksAreTakenInsideTheBase64Text) {
+    SaveValues(5, "Aki");
+    const std::string stored = ReadBytes(file());
+    EXPECT_EQ(SaveManager::DecryptString(stored.substr(0, 10) + "\r\n" + stored.substr(10) + "\n"),
+              SaveManager::DecryptString(stored));
+    for (const char* other : {" ", "\t", "\v", "="}) {
+        // Four at a time, so that the length alone does not give them away.
+        EXPECT_EQ(SaveManager::DecryptString(stored.substr(0, 8) + std::string(4, *other) + stored.substr(8)), "")
+            << int(*other);
+    }
 }
 
 } // namespace

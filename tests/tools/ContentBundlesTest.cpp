@@ -139,10 +139,13 @@ TEST_F(ContentBundlesTest, EveryCourseWordHasItsPictureInEachCardStyleItsLessonH
             const auto bundle = ReadBundle(kBundles / name);
             ASSERT_TRUE(bundle) << name;
             EXPECT_EQ(bundle->size(), lesson.word_list.size()) << name << ": one picture per word, nothing else";
+            std::map<Bytes, std::string> seen; // a lesson's answer cards must tell its words apart
             for (const auto& word : lesson.word_list) {
                 ASSERT_FALSE(word.image.empty()) << word.id;
                 const auto entry = bundle->find(word.image + ".png");
                 ASSERT_TRUE(entry != bundle->end()) << name << " lacks " << word.image;
+                const auto [first, added] = seen.emplace(entry->second, word.image);
+                EXPECT_TRUE(added) << name << ": " << word.image << " has the picture of " << first->second;
                 const auto ink = InkOf(entry->second, carded);
                 ASSERT_TRUE(ink) << name << ": " << word.image << " is no " << kPictureSize << "px PNG";
                 EXPECT_GT(ink->share, 0.05) << name << ": " << word.image << " is nearly empty";
@@ -193,8 +196,10 @@ TEST_F(ContentBundlesTest, EachSpeakerHasTheArticleClipsTheDictionaryNames) {
 }
 
 TEST_F(ContentBundlesTest, TheManifestListsEveryBundleWithItsHash) {
-    const auto manifest = nlohmann::json::parse(ReadFile(kBundles / "Android.json"), nullptr, false);
+    // Loaded by the resource name "Android", beside the bundle folder it names.
+    const auto manifest = nlohmann::json::parse(ReadFile(kGenerated / "Android.json"), nullptr, false);
     ASSERT_TRUE(manifest.is_object() && manifest.contains("bundles") && manifest["bundles"].is_array());
+    EXPECT_EQ(manifest.value("folder", ""), "bundles");
     std::set<std::string> listed;
     for (const auto& entry : manifest["bundles"]) {
         const std::string name = entry.value("name", "");

@@ -35,6 +35,8 @@ std::vector<CourseLesson> CourseDictionary::Load(const std::filesystem::path& fi
             w.frame = word.value("frame", "");
             w.kana = Kana(word.value("name", ""));
             w.article = word.value("article", "");
+            w.romaji = word.value("trn", "");
+            w.pos = word.value("pos", "");
             if (w.frame.empty() || w.kana.empty())
                 throw std::runtime_error("word '" + word.value("id", "?") + "' has no frame or no kana");
         }

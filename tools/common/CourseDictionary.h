@@ -11,6 +11,8 @@ struct CourseWord {
     std::string frame;   // the asset name of its picture and voice clip
     std::string kana;    // what the voices say
     std::string article; // the article clip it names, or empty
+    std::string romaji;  // how it reads in Latin letters, long vowels doubled ("ou" for a long o)
+    std::string pos;     // its part of speech: "verb", "n", ...
 };
 
 struct CourseLesson {

@@ -1,5 +1,7 @@
 #include "tools/common/OutputFile.h"
 
+#include "platform/core/StoredFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -20,14 +22,9 @@ void OutputFile::Write(const std::filesystem::path& path, std::span<const std::u
         if (std::equal(existing.begin(), existing.end(), bytes.begin(), bytes.end())) return;
     }
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    std::filesystem::path temporary = path;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.flush()) throw std::runtime_error("cannot write '" + temporary.string() + "'");
-    }
-    std::filesystem::rename(temporary, path);
+    const StoredFile::Outcome outcome = StoredFile::Write(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0644);
+    if (!outcome.Ok()) throw std::runtime_error("cannot write '" + path.string() + "': " + outcome.Reason());
 }
 
 } // namespace tg

@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
         for (const auto& name : names)
             bundles.push_back({{"name", name}, {"hash", tg::Md5::Hex(tg::OutputFile::Read(root / name))}});
         RemoveUnlisted(root, {names.begin(), names.end()});
-        const std::string text = nlohmann::ordered_json{{"bundles", bundles}}.dump(2) + "\n";
-        tg::OutputFile::Write(args.Required("out"), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        const fs::path out = args.Required("out");
+        const std::string folder = fs::absolute(root).lexically_relative(fs::absolute(out).parent_path()).generic_string();
+        const std::string text = nlohmann::ordered_json{{"folder", folder}, {"bundles", bundles}}.dump(2) + "\n";
+        tg::OutputFile::Write(out, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "tg_manifest: " << e.what() << "\n";

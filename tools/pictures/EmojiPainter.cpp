@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace tg {
@@ -64,18 +65,27 @@ EmojiPainter::EmojiPainter(int size) : size_(size), renderer_(SdlRenderer::Creat
 
 EmojiPainter::~EmojiPainter() = default;
 
-std::vector<std::uint8_t> EmojiPainter::Paint(const std::string& emoji, PictureStyle style) {
-    const Ink ink = Measure(emoji);
-    const float target = size_ * (style == PictureStyle::Card ? kCardShare : kPlainShare);
+std::vector<std::uint8_t> EmojiPainter::Paint(const std::vector<PicturePart>& parts, PictureStyle style) {
+    if (parts.empty()) throw std::runtime_error("a picture of no emoji");
+    std::map<std::string, Ink> inks;
+    for (const auto& part : parts) {
+        if (!inks.count(part.emoji)) inks.emplace(part.emoji, Measure(part.emoji));
+    }
+    const float area = size_ * (style == PictureStyle::Card ? kCardShare : kPlainShare);
     std::shared_ptr<Texture> card;
     if (style == PictureStyle::Card) {
-        const auto pixels = CardShape::Pixels(size_, CardShape::TintFor(ink.mean));
+        // Tinted after the first emoji, the picture's subject.
+        const auto pixels = CardShape::Pixels(size_, CardShape::TintFor(inks.at(parts.front().emoji).mean));
         card = renderer_->CreateTexture(size_, size_, pixels.data());
     }
     renderer_->BeginFrame(Color::Clear());
     if (card) DrawQuad(*renderer_, card.get(), {0, 0, float(size_), float(size_)}, Color::White());
-    // The line box grows with the font size, so the ink keeps its share of it.
-    Draw(emoji, size_ * kMeasureShare * target / ink.side, ink);
+    for (const auto& part : parts) {
+        const Ink& ink = inks.at(part.emoji);
+        const Vector2 centre{size_ / 2.f + (part.x - 0.5f) * area, size_ / 2.f + (part.y - 0.5f) * area};
+        // The line box grows with the font size, so the ink keeps its share of it.
+        Draw(part.emoji, size_ * kMeasureShare * part.size * area / ink.side, ink, centre);
+    }
     renderer_->EndFrame();
     return Read();
 }
@@ -113,12 +123,12 @@ EmojiPainter::Ink EmojiPainter::Measure(const std::string& emoji) {
     return ink;
 }
 
-void EmojiPainter::Draw(const std::string& emoji, float fontSize, const Ink& ink) {
+void EmojiPainter::Draw(const std::string& emoji, float fontSize, const Ink& ink, Vector2 centre) {
     const auto layout = LayOut(*text_, emoji, fontSize, size_);
     const Rect box = Union(layout.pieces);
     const Rect inked{box.x + ink.share.x * box.width, box.y + ink.share.y * box.height, ink.share.width * box.width,
                      ink.share.height * box.height};
-    const Vector2 shift{std::nearbyint(size_ / 2.f - inked.Center().x), std::nearbyint(size_ / 2.f - inked.Center().y)};
+    const Vector2 shift{std::nearbyint(centre.x - inked.Center().x), std::nearbyint(centre.y - inked.Center().y)};
     for (const auto& piece : layout.pieces) {
         const Rect at{piece.rect.x + shift.x, piece.rect.y + shift.y, piece.rect.width, piece.rect.height};
         DrawQuad(*renderer_, piece.texture.get(), at, piece.color);

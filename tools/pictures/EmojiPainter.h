@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
+#include "tools/pictures/PictureRecipe.h"
 #include "tools/pictures/PictureStyle.h"
 
 #include <cstdint>
@@ -12,23 +14,24 @@ namespace tg {
 class SdlRenderer;
 class TextEngine;
 
-// Draws a colour emoji into a square picture with the platform's own
-// renderer and text engine, headless. The emoji is scaled so that its ink,
-// not its line box, fills the same share of every picture, and centred.
+// Draws colour emoji into a square picture with the platform's own renderer
+// and text engine, headless. Each emoji is scaled so that its ink, not its
+// line box, fills its part's share of the drawing area, and centred there;
+// the drawing area is the same share of every picture.
 class EmojiPainter {
 public:
     explicit EmojiPainter(int size);
     ~EmojiPainter();
 
-    // Straight-alpha RGBA pixels, size x size, top row first. Throws
-    // std::runtime_error when the emoji leaves no coloured ink (a character
-    // the emoji font does not have).
-    std::vector<std::uint8_t> Paint(const std::string& emoji, PictureStyle style);
+    // Straight-alpha RGBA pixels, size x size, top row first, the parts drawn
+    // in order. Throws std::runtime_error when an emoji leaves no coloured ink
+    // (a character the emoji font does not have).
+    std::vector<std::uint8_t> Paint(const std::vector<PicturePart>& parts, PictureStyle style);
 
 private:
     struct Ink;
     Ink Measure(const std::string& emoji);
-    void Draw(const std::string& emoji, float fontSize, const Ink& ink);
+    void Draw(const std::string& emoji, float fontSize, const Ink& ink, Vector2 centre);
     std::vector<std::uint8_t> Read();
 
     int size_;

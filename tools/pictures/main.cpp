@@ -6,6 +6,7 @@
 #include "tools/common/OutputFile.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/pictures/EmojiPainter.h"
+#include "tools/pictures/PictureRecipe.h"
 #include "tools/pictures/PngEncoder.h"
 
 #include <nlohmann/json.hpp>
@@ -60,7 +61,7 @@ void RunIconSheet(const tg::ToolArguments& args) {
     std::vector<std::vector<std::uint8_t>> painted;
     nlohmann::ordered_json layout{{"pixelsPerUnit", kIconPixelsPerUnit}, {"sprites", nlohmann::json::array()}};
     for (const auto& [name, emoji] : SheetEntries(args)) {
-        painted.push_back(painter.Paint(emoji, tg::PictureStyle::Plain));
+        painted.push_back(painter.Paint({tg::PicturePart{.emoji = emoji}}, tg::PictureStyle::Plain));
         layout["sprites"].push_back({{"name", name}, {"x", kIconSize * (static_cast<int>(painted.size()) - 1)},
                                      {"y", 0}, {"w", kIconSize}, {"h", kIconSize}});
     }
@@ -88,12 +89,12 @@ void Run(const tg::ToolArguments& args) {
     tg::BundleWriter plain, carded;
     for (const auto& word : lesson.words) {
         const auto found = pictures.find(word.frame);
-        if (found == pictures.end() || !found->is_string() || found->get<std::string>().empty())
+        if (found == pictures.end())
             throw std::runtime_error("no picture for '" + word.frame + "' in " + args.Required("pictures"));
-        const std::string emoji = found->get<std::string>();
+        const auto parts = tg::PictureRecipe::Parse(word.frame, *found);
         try {
             const auto png = [&](tg::PictureStyle style) {
-                return tg::PngEncoder::Encode(painter.Paint(emoji, style), kPictureSize, kPictureSize);
+                return tg::PngEncoder::Encode(painter.Paint(parts, style), kPictureSize, kPictureSize);
             };
             plain.Add(word.frame + ".png", png(tg::PictureStyle::Plain));
             if (withNew) carded.Add(word.frame + ".png", png(tg::PictureStyle::Card));

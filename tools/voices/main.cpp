@@ -1,11 +1,13 @@
 // Speaks one voice bundle of a speaker ("--speaker Hakuren") into the bundle
 // folder ("--root"): the words of a lesson ("--bundle 5") or the article clips
 // the dictionary names ("--bundle article"); or the speaker's sample
-// ("--text ...") under both of its names in the resource folder.
+// ("--text ...") under both of its names in the resource folder. Words are
+// said as their spoken reading ("--readings"), not always as written.
 #include "shell/assets/ContentNames.h"
 #include "tools/common/BundleWriter.h"
 #include "tools/common/CourseDictionary.h"
 #include "tools/common/OutputFile.h"
+#include "tools/common/SpokenReading.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/voices/EspeakVoice.h"
 
@@ -33,8 +35,9 @@ void PackBundle(const tg::ToolArguments& args, tg::EspeakVoice& voice) {
         for (const auto& clip : tg::CourseDictionary::ArticleClips(lessons))
             writer.Add(clip + ".wav", voice.Speak(clip).Encode());
     } else {
+        const auto reading = tg::SpokenReading::Load(args.Required("readings"));
         for (const auto& word : tg::CourseDictionary::Lesson(lessons, std::stoi(bundle)).words)
-            writer.Add(word.frame + ".wav", voice.Speak(word.kana).Encode());
+            writer.Add(word.frame + ".wav", voice.Speak(reading.Of(word)).Encode());
     }
     const std::filesystem::path root = args.Required("root");
     writer.Write(root / (bundle == "article" ? tg::ContentNames::Articles(speaker) : tg::ContentNames::Voice(speaker, bundle)));

@@ -27,7 +27,18 @@ TEST(BundleManifestTest, GivesTheHashOfEachListedBundle) {
     EXPECT_EQ(*manifest->Hash("voice/hakuren/article.bundle"), "bb");
     for (const char* unlisted : {"cards/2.bundle", "cards/4.bundle", "cards/1", "Cards/1.bundle", ""})
         EXPECT_FALSE(manifest->Hash(unlisted)) << unlisted;
-    EXPECT_EQ(log.lines.size(), 3u); // one warning per skipped entry
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"BundleManifest:Parse() skipped the entry at 2",
+                                                   "BundleManifest:Parse() skipped the entry at 3",
+                                                   "BundleManifest:Parse() skipped the entry at 4"}));
+}
+
+// Printing such an entry whole used to exhaust the stack.
+TEST(BundleManifestTest, ADeeplyNestedEntryIsSkippedByItsIndex) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    LogCapture log;
+    const auto manifest = BundleManifest::Parse(R"({"bundles": [{"name": "a", "hash": "b"}, )" + deep + "]}", "/");
+    EXPECT_TRUE(manifest && manifest->Hash("a"));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"BundleManifest:Parse() skipped the entry at 1"});
 }
 
 TEST(BundleManifestTest, RefusesWhatIsNotAListOfBundles) {
@@ -41,18 +52,18 @@ TEST(BundleManifestTest, RefusesWhatIsNotAListOfBundles) {
 
 TEST(BundleManifestTest, LoadsTheResourceBesideItsBundles) {
     const auto root = std::filesystem::temp_directory_path() / "tg-manifest-test";
-    std::filesystem::create_directories(root / "bundles");
-    std::ofstream(root / "bundles" / "Android.json") << R"({"bundles": [{"name": "cards/1.bundle", "hash": "aa"}]})";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "Android.json") << R"({"folder": "bundles", "bundles": [{"name": "cards/1.bundle", "hash": "aa"}]})";
     Resources::SetRoot(root);
 
-    const auto manifest = BundleManifest::Load("bundles/Android");
+    const auto manifest = BundleManifest::Load("Android");
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->Folder(), root / "bundles");
     EXPECT_TRUE(manifest->Hash("cards/1.bundle"));
 
     LogCapture log;
-    EXPECT_FALSE(BundleManifest::Load("bundles/iOS"));
-    EXPECT_EQ(log.lines, std::vector<std::string>{"BundleManifest:Load() resource 'bundles/iOS' does not exist"});
+    EXPECT_FALSE(BundleManifest::Load("iOS"));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"BundleManifest:Load() resource 'iOS' does not exist"});
     std::filesystem::remove_all(root);
 }
 

@@ -113,3 +113,71 @@ TEST_F(LifecycleTest, SiblingOrder) {
     a.SetAsFirstSibling();
     EXPECT_EQ(root.Child(0).Name(), "a");
 }
+
+namespace {
+// The object-pool pattern: a pooled object goes back to its pool when switched off.
+struct Pooled : Recorder {
+    SceneObject* pool;
+    Pooled(std::vector<std::string>& log, SceneObject& p) : Recorder(log, "a"), pool(&p) {}
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (Owner().Parent() != pool) Owner().SetParent(pool);
+    }
+};
+
+// A parent P over a pooled child A and a plain sibling B, and the pool.
+struct PoolScene {
+    SceneObject& pool;
+    SceneObject& parent;
+    SceneObject& a;
+    SceneObject& b;
+    PoolScene(Scene& scene, std::vector<std::string>& log)
+        : pool(SceneObject::CreateRoot(scene, "Pool")), parent(SceneObject::CreateRoot(scene, "P")),
+          a(SceneObject::Create(parent, "A")), b(SceneObject::Create(parent, "B")) {
+        a.AddComponent<Pooled>(log, pool);
+        b.AddComponent<Recorder>(log, "b");
+    }
+};
+
+bool Contains(const std::vector<std::string>& log, const std::string& entry) {
+    return std::find(log.begin(), log.end(), entry) != log.end();
+}
+} // namespace
+
+TEST_F(LifecycleTest, DeactivationReachesEverySiblingWhenOneLeavesOnTheWay) {
+    PoolScene s(scene(), log);
+    Frames();
+    log.clear();
+    s.parent.SetActive(false);
+    EXPECT_FALSE(s.b.ActiveInHierarchy());
+    EXPECT_TRUE(Contains(log, "b.OnDisable"));
+    EXPECT_EQ(s.a.Parent(), &s.pool);
+    EXPECT_TRUE(s.a.ActiveInHierarchy());
+}
+
+// Whether the pooled child leaves during the flush (its OnDisable) or before it
+// (moved by code in the frame of the Destroy), it stays a live, updated object.
+TEST_F(LifecycleTest, ChildLeavingADestroyedParentLivesOn) {
+    for (bool movedBeforeFlush : {false, true}) {
+        SCOPED_TRACE(movedBeforeFlush ? "moved before the flush" : "leaves in OnDisable");
+        log.clear();
+        PoolScene s(scene(), log);
+        Ref<SceneObject> a(s.a), b(s.b), parent(s.parent);
+        Frames();
+        Destroy(s.parent);
+        if (movedBeforeFlush) s.a.SetParent(&s.pool);
+        Frames();
+        EXPECT_FALSE(parent);
+        EXPECT_FALSE(b);
+        EXPECT_TRUE(Contains(log, "b.OnDestroy"));
+        ASSERT_TRUE(a);
+        EXPECT_FALSE(a->IsDestroying());
+        EXPECT_FALSE(Contains(log, "a.OnDestroy"));
+        EXPECT_EQ(scene().Find("Pool/A"), a.Get());
+        log.clear();
+        Frames();
+        EXPECT_TRUE(Contains(log, "a.Update"));
+        Destroy(s.pool);
+        Frames();
+    }
+}

@@ -114,3 +114,101 @@ TEST_F(SceneManagerTest, AnObjectMovedOutWhileTheSceneEndsSurvivesWhole) {
     EXPECT_FALSE(recorder->Owner().IsDestroying());
     EXPECT_EQ(holder.Find("OneRoot"), &recorder->Owner());
 }
+
+namespace {
+// Makes a new root in the scene being torn down, from its OnDestroy.
+struct LateSpawner : Component {
+    std::vector<std::string>& log;
+    explicit LateSpawner(std::vector<std::string>& l) : log(l) {}
+    void OnDestroy() override {
+        for (int i = 0; i < 8; ++i) // enough to move the roots' storage
+            SceneObject::CreateRoot(SceneManager::Get().ActiveScene(), "Late").AddComponent<Recorder>(log, "late");
+    }
+};
+} // namespace
+
+TEST_F(SceneManagerTest, RootsMadeDuringTheTeardownGoWithTheOldScene) {
+    SceneManager::Get().Register("Spawning", [this](Scene& s) {
+        SceneObject::CreateRoot(s, "Spawner").AddComponent<LateSpawner>(log);
+    });
+    SceneManager::Get().LoadScene("Spawning");
+    Frames();
+    log.clear();
+    SceneManager::Get().LoadScene("Two");
+    Frames();
+    const auto built = std::find(log.begin(), log.end(), "build Two");
+    ASSERT_NE(built, log.end());
+    EXPECT_EQ(std::count(log.begin(), built, "late.OnDestroy"), 8);
+    EXPECT_EQ(SceneManager::Get().ActiveScene().Find("Late"), nullptr);
+}
+
+// A load asked for while a scene activates waits for the next frame, so every
+// scene gets its Start, and every handle ends done.
+TEST_F(SceneManagerTest, LoadRequestedDuringAnActivationStartsInTheNextFrame) {
+    enum class From { Builder, OnDestroy, Listener };
+    struct Requester : Component {
+        std::function<void()> onDestroy;
+        void OnDestroy() override { if (onDestroy) onDestroy(); }
+    };
+    for (From from : {From::Builder, From::OnDestroy, From::Listener}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        std::vector<std::shared_ptr<SceneLoad>> loads;
+        auto request = [&loads] { loads.push_back(SceneManager::Get().LoadSceneAsync("Two")); };
+        SceneManager::Get().Register("Three", [&](Scene& s) {
+            auto& r = SceneObject::CreateRoot(s, "ThreeRoot").AddComponent<Requester>();
+            SceneObject::CreateRoot(s, "Log").AddComponent<Recorder>(log, "three");
+            if (from == From::Builder) request();
+            if (from == From::OnDestroy) r.onDestroy = request;
+        });
+        const auto listener = SceneManager::Get().activeSceneChanged.Add([&](const std::string&, const std::string& to) {
+            if (from == From::Listener && to == "Three") request();
+        });
+        SceneManager::Get().LoadScene("Three");
+        Frames();
+        if (from == From::OnDestroy) SceneManager::Get().LoadScene("One"); // tears Three down
+        Frames(3);
+        SceneManager::Get().activeSceneChanged.Remove(listener);
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_TRUE(loads[0]->isDone);
+        EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), "Two");
+        EXPECT_EQ(std::count(log.begin(), log.end(), "three.Start"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "one.Start"), std::count(log.begin(), log.end(), "build One"));
+        log.clear();
+    }
+}
+
+TEST_F(SceneManagerTest, BuilderLoadingItsOwnSceneBuildsOncePerFrame) {
+    int builds = 0;
+    SceneManager::Get().Register("Again", [&builds](Scene&) {
+        ++builds;
+        SceneManager::Get().LoadScene("Again");
+    });
+    SceneManager::Get().LoadScene("Again");
+    Frames(3);
+    EXPECT_EQ(builds, 3);
+}
+
+// Only the old scene's objects are flushed before the builder; a destroy of a
+// kept object waits for the end of the frame, like any other.
+TEST_F(SceneManagerTest, DestroyOfAKeptObjectInTheSwitchFrameWaitsForTheFrameEnd) {
+    struct LeavesOnUnfocus : Recorder {
+        using Recorder::Recorder;
+        void OnApplicationFocus(bool focused) override {
+            if (!focused) Destroy(Owner());
+        }
+    };
+    SceneManager::Get().LoadScene("One");
+    Frames();
+    SceneObject& kept = SceneObject::CreateRoot(scene(), "Kept");
+    kept.AddComponent<LeavesOnUnfocus>(log, "kept");
+    DontDestroyOnLoad(kept);
+    Frames();
+    log.clear();
+    Engine::Get().NotifyFocus(false);
+    SceneManager::Get().LoadScene("Two");
+    Frames();
+    const auto built = std::find(log.begin(), log.end(), "build Two");
+    const auto gone = std::find(log.begin(), log.end(), "kept.OnDestroy");
+    ASSERT_NE(gone, log.end());
+    EXPECT_LT(built, gone);
+}

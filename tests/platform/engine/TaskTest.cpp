@@ -3,6 +3,8 @@
 #include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
 
+#include <chrono>
+
 using namespace tg;
 using namespace tg::test;
 using ::testing::ElementsAre;
@@ -138,4 +140,104 @@ TEST_F(TaskTest, TaskThatDeactivatesItsOwnObjectStopsCleanly) {
     Frames(3);
     EXPECT_FALSE(h.IsRunning());
     EXPECT_THAT(r.log, ElementsAre("after@0"));
+}
+
+namespace {
+Task Forever(Runner& self, std::string name) {
+    for (;;) {
+        self.Note(name);
+        co_await Wait::NextFrame();
+    }
+}
+Task SwitchOffThenLoop(Runner& self) {
+    self.Owner().SetActive(false);
+    for (;;) {
+        self.Note("loop");
+        co_await Wait::NextFrame();
+    }
+}
+Task AwaitInFirstStep(Runner& self) {
+    co_await SwitchOffThenLoop(self);
+    self.Note("parent after");
+    co_await Forever(self, "parent loop");
+}
+} // namespace
+
+// The stop must reach a task that has not yet been scheduled: one still in its
+// first step, or a child started from there.
+TEST_F(TaskTest, TaskSwitchingItsObjectOffInItsFirstStepIsStopped) {
+    struct Case {
+        const char* name;
+        Task (*task)(Runner&);
+    };
+    for (const Case& c : {Case{"direct", SwitchOffThenLoop}, Case{"child", AwaitInFirstStep}}) {
+        SCOPED_TRACE(c.name);
+        SceneObject& o = SceneObject::CreateRoot(scene(), "A");
+        auto& r = o.AddComponent<Runner>();
+        TaskHandle h = r.StartTask(c.task(r));
+        EXPECT_FALSE(h.IsRunning());
+        o.SetActive(true);
+        Frames(2);
+        EXPECT_EQ(r.log.size(), 1u) << r.log.back();
+        Destroy(o);
+        Frames();
+    }
+}
+
+TEST_F(TaskTest, StoppingATaskStopsTheChildItStartedButNotATaskItWaitsOnByHandle) {
+    auto& r = SceneObject::CreateRoot(scene(), "A").AddComponent<Runner>();
+    auto skippable = [](Runner& self) -> Task {
+        co_await Wait::NextFrame();
+        co_await Forever(self, "typing");
+    };
+    TaskHandle line = r.StartTask(skippable(r));
+    Frames(2); // the child starts in a later step
+    r.StopTask(line);
+    const auto typed = r.log.size();
+    Frames(2);
+    EXPECT_EQ(r.log.size(), typed);
+
+    TaskHandle shared = r.StartTask(Forever(r, "shared"));
+    auto waiter = [](TaskHandle other) -> Task { co_await other; };
+    TaskHandle w = r.StartTask(waiter(shared));
+    r.StopTask(w);
+    Frames();
+    EXPECT_TRUE(shared.IsRunning());
+    EXPECT_EQ(r.log.back(), "shared@" + std::to_string(Time::frameCount() - 1));
+}
+
+TEST_F(TaskTest, ParentGoesOnInTheFrameItsChildEnds) {
+    auto& r = SceneObject::CreateRoot(scene(), "A").AddComponent<Runner>();
+    auto child = [](Runner& self) -> Task {
+        self.Note("child");
+        co_await Wait::NextFrame();
+        self.Note("child end");
+    };
+    auto parent = [child](Runner& self) -> Task {
+        co_await Wait::NextFrame();
+        co_await child(self);
+        self.Note("parent");
+    };
+    r.StartTask(parent(r));
+    Frames(3);
+    EXPECT_THAT(r.log, ElementsAre("child@0", "child end@1", "parent@1"));
+}
+
+// Tasks are found through their component, so a teardown costs the same per
+// task however many run (a bound far above the linear cost, far below a scan).
+TEST_F(TaskTest, SwitchingAwayFromManyRunningTasksStaysQuick) {
+    constexpr int Objects = 20000;
+    SceneManager::Get().Register("Busy", [](Scene& s) {
+        SceneObject& root = SceneObject::CreateRoot(s, "Root");
+        auto wait = []() -> Task { co_await Wait::Seconds(1e9); };
+        for (int i = 0; i < Objects; ++i) SceneObject::Create(root, "R").AddComponent<Runner>().StartTask(wait());
+    });
+    SceneManager::Get().Register("Empty", [](Scene&) {});
+    SceneManager::Get().LoadScene("Busy");
+    Frames(2);
+    SceneManager::Get().LoadScene("Empty");
+    const auto begin = std::chrono::steady_clock::now();
+    Frames();
+    const auto took = std::chrono::steady_clock::now() - begin;
+    EXPECT_LT(took, std::chrono::milliseconds(250));
 }

@@ -125,6 +125,46 @@ TEST_F(SdlRendererTest, TexturedQuadsStretchFlipAndRotateUnderAClip) {
     }
 }
 
+// Plain-colour quads are stored as spans, textured ones blended by SDL: a
+// plain quad must look exactly like a white texel tinted the same, over a
+// varied background, under a clip, and the frame's clear must show wherever
+// the first fill does not cover it.
+TEST_F(SdlRendererTest, PlainQuadsMatchAWhiteTexelTintedTheSame) {
+    ASSERT_TRUE(renderer);
+    std::vector<std::uint8_t> ramp;
+    for (int i = 0; i < 64 * 48; ++i) ramp.insert(ramp.end(), {std::uint8_t(i * 5), std::uint8_t(i / 3), std::uint8_t(255 - i % 256), 255});
+    const auto background = renderer->CreateTexture(64, 48, ramp.data());
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    const auto texel = renderer->CreateTexture(1, 1, white);
+    const Rect all{0, 0, 64, 48};
+    const struct {
+        const char* name;
+        Color color;
+        bool overBackground, clipped;
+    } cases[] = {
+        {"opaque", Color::Rgba(200, 30, 90), true, false},
+        {"half", Color::Rgba(20, 250, 120, 128), true, false},
+        {"faint", Color::Rgba(255, 255, 255, 1), true, false},
+        {"nearly opaque", Color::Rgba(3, 70, 255, 254), true, true},
+        {"whole frame first, opaque, clipped", Color::Rgba(200, 30, 90), false, true},
+        {"whole frame first, translucent", Color::Rgba(200, 30, 90, 100), false, false},
+    };
+    for (const auto& c : cases) {
+        Frame frames[2];
+        for (int k = 0; k < 2; ++k) {
+            renderer->BeginFrame(Color::Rgba(0, 0, 255));
+            if (c.overBackground) DrawQuad(*renderer, background.get(), all, Color::White());
+            if (c.clipped) renderer->PushClip({5, 7, 40, 30});
+            DrawQuad(*renderer, k == 0 ? nullptr : texel.get(), c.overBackground ? Rect{3, 2, 50, 40} : all, c.color);
+            if (c.clipped) renderer->PopClip();
+            renderer->EndFrame();
+            frames[k] = Read(*renderer);
+        }
+        EXPECT_EQ(frames[0].pixels, frames[1].pixels) << c.name;
+        if (!c.overBackground) EXPECT_EQ(frames[0].At(0, 0), c.clipped ? kBlue : 0xFD4E0BBDu) << c.name; // over the clear
+    }
+}
+
 TEST_F(SdlRendererTest, NestedClipsIntersectAndPopRestores) {
     ASSERT_TRUE(renderer);
     const Rect all{0, 0, 64, 48};
@@ -193,6 +233,15 @@ TEST_F(SdlRendererTest, ResizeKeepsTexturesAndTexturesMayOutliveTheRenderer) {
     const Frame frame = Read(*renderer);
     EXPECT_EQ(frame.width, 20);
     EXPECT_EQ(frame.At(19, 9), kRed);
+
+    renderer->Resize(300, 100); // larger than the first size: drawn another way
+    renderer->BeginFrame(Color::Black());
+    DrawQuad(*renderer, nullptr, {290, 0, 10, 100}, Color::Rgba(255, 0, 0));
+    renderer->EndFrame();
+    const Frame larger = Read(*renderer);
+    EXPECT_EQ(larger.width, 300);
+    EXPECT_EQ(larger.At(299, 99), kRed);
+    EXPECT_EQ(larger.At(289, 99), kBlack);
 
     renderer.reset();
     texture.reset(); // destroys its SDL texture, then the device it kept

@@ -69,7 +69,7 @@ protected:
         WriteZip(bundles / "cards/2.bundle", {{"dog.png", PngBytes(1, 1, {0x0000ffff})}});
         WriteZip(bundles / "voice/hakuren/1.bundle", {{"apple.wav", WavBytes(800)}});
         WriteZip(bundles / "cards/3.bundle", {{"fox.png", PngBytes(1, 1, {0xffffffff})}});
-        std::ofstream(bundles / "Android.json") << R"({"bundles": [)"
+        std::ofstream(root_ / "Android.json") << R"({"folder": "bundles", "bundles": [)"
             << R"({"name": "cards/1.bundle", "hash": ")" << Md5Of(bundles / "cards/1.bundle") << R"("},)"
             << R"({"name": "cards/2.bundle", "hash": ")" << Md5Of(bundles / "cards/2.bundle") << R"("},)"
             << R"({"name": "voice/hakuren/1.bundle", "hash": ")" << Md5Of(bundles / "voice/hakuren/1.bundle")
@@ -171,14 +171,14 @@ TEST_F(AssetManagerTest, WhatCannotBeLoadedIsDeliveredAsNullWithoutWaiting) {
 }
 
 TEST_F(AssetManagerTest, AMissingManifestReportsTheBundlesAtOnce) {
-    std::filesystem::remove(root_ / "bundles" / "Android.json");
+    std::filesystem::remove(root_ / "Android.json");
     LogCapture log;
     const Requests list{Picture("apple", "cards/1.bundle"), Clip("apple", "voice/hakuren/1.bundle")};
     EXPECT_LT(FramesUntil(Load(list)), 5);
     EXPECT_FALSE(list[0]->GetSprite());
     EXPECT_FALSE(list[1]->GetAudioClip());
     EXPECT_FALSE(manager().GetAssetBundleManifest());
-    EXPECT_TRUE(HasLine(log, "BundleManifest:Load() resource 'bundles/Android' does not exist"));
+    EXPECT_TRUE(HasLine(log, "BundleManifest:Load() resource 'Android' does not exist"));
 }
 
 TEST_F(AssetManagerTest, AFailedBundleIsNotRetriedUntilTheListIsEmptied) {

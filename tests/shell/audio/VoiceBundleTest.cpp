@@ -20,7 +20,7 @@ using VoiceBundleTest = AudioFixture;
 // device, at the normal and at the slower speed.
 TEST_F(VoiceBundleTest, ACourseWordsVoicePlaysOnTheVoiceChannelForAboutItsLength) {
     const std::filesystem::path generated(TANGOCHO_GENERATED_DIR);
-    if (!std::filesystem::exists(generated / "bundles/Android.json"))
+    if (!std::filesystem::exists(generated / "Android.json"))
         GTEST_SKIP() << "no voice bundles in " << generated << ": the content is not built";
     Resources::AddRoot(generated);
     profile(); // the start-up road sets the dictionaries

@@ -90,6 +90,7 @@ TEST_F(FrameTemplatesTest, TheToastShowsItsMessageWithoutTakingTaps) {
     toast.Show(English("POPUP_DOUBLE_TAP_TO_EXIT"));
     EXPECT_TRUE(toast.Owner().ActiveSelf());
     EXPECT_EQ(TextOf(toast.Owner(), "Pill/Text"), "Press back again to exit");
+    EXPECT_EQ(toast.Owner().Find("Pill")->GetComponent<Image>()->color.a, 1) << "what lies under it must not show through";
     std::vector<Graphic*> graphics;
     toast.Owner().GetComponentsInChildren(graphics);
     ASSERT_FALSE(graphics.empty());

@@ -1,0 +1,438 @@
+#include "lessons/Lesson.h"
+
+#include "lessons/AnswerList.h"
+#include "lessons/LessonCompletePopup.h"
+#include "lessons/LessonScore.h"
+#include "lessons/Progress.h"
+#include "lessons/Question.h"
+#include "lessons/ShellSeam.h"
+#include "platform/core/Build.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "shell/assets/AssetManager.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/frame/BackButtonManager.h"
+#include "shell/frame/HintPopup.h"
+#include "shell/frame/SceneLoader.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/services/Parameter.h"
+#include "shell/services/UniversalFirebaseAnalytics.h"
+#include "shell/services/UniversalFirebaseApp.h"
+#include "shell/widgets/ButtonAnimated.h"
+#include "shell/widgets/Timer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace tg {
+namespace {
+
+using Step = ShellSeam::StepType;
+
+std::string SkillPrefix(Profile::SkillType skill) {
+    switch (skill) {
+    case Profile::SkillType::Learn: return "learn";
+    case Profile::SkillType::Listen: return "listen";
+    default: return "write";
+    }
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+} // namespace
+
+bool Lesson::IsCustom() const { return lessonType != Profile::LessonType::Lesson && !IsExam(); }
+
+std::int64_t Lesson::GetFib(int n) { return LessonScore::GetFib(n); }
+
+void Lesson::Awake() {
+    if (!popupLayer) Log::Error("PopupLayer property of Lesson cannot be null");
+    originalWordIdList = wordIdList;
+    instance = this;
+    WireAnswerList();
+}
+
+void Lesson::WireAnswerList() {
+    if (!answerListControler) return;
+    Ref<Lesson> self(this);
+    AnswerList& grid = *answerListControler;
+    // The engine judges an event only while its card may take it.
+    const auto relay = [self](void (Lesson::*handler)(bool)) {
+        return [self, handler](bool delayed) {
+            if (self && self->AcceptAnswer(delayed)) ((*self).*handler)(delayed);
+        };
+    };
+    grid.onCorrect.Add(relay(&Lesson::AnswerCorrect));
+    grid.onWrong.Add(relay(&Lesson::AnswerWrong));
+    grid.onTimeout.Add(relay(&Lesson::AnswerTimeout));
+    grid.onHelp.Add(relay(&Lesson::AnswerHelp));
+    grid.onNext.Add([self](AnswerType type, float seconds) {
+        if (self) self->NextCard(type, seconds);
+    });
+}
+
+void Lesson::Start() {
+    Ref<Lesson> self(this);
+    if (backButton) {
+        backButton->onClick.RemoveAll();
+        backButton->onClick.Add([self] { if (self) self->LoadPreviousScene(); });
+    }
+    if (titleText) {
+        const std::string translated = LocalizationManager::GetTranslation(lessonName);
+        titleText->text = translated.empty() ? lessonName : translated;
+    }
+    BackButtonManager& back = BackButtonManager::instance();
+    back.Add({"HintPopup",
+              [self] {
+                  if (self && self->popupLayer && self->hintPrefab)
+                      HintPopup::CreateInstance(self->hintPrefab, *self->popupLayer)
+                          .Show(LocalizationManager::GetTranslation("POPUP_DOUBLE_TAP_TO_EXIT"));
+              },
+              BackButtonManager::TapType::Single, INT_MAX});
+    back.Add({"back", [self] { if (self) self->LoadPreviousScene(); }, BackButtonManager::TapType::Double, 1});
+
+    isDebugBuild = Build::IsDebug();
+    heartCounter = Profile::instance().heartsPerExam;
+    const Dictionary& dictionary = Dictionary::instance();
+    for (const std::string& wordId : wordIdList) {
+        const int lessonId = std::atoi(wordId.substr(0, wordId.find('_')).c_str());
+        if (std::find(lessonIdList.begin(), lessonIdList.end(), lessonId) != lessonIdList.end()) continue;
+        lessonIdList.push_back(lessonId);
+        const auto append = [lessonId, &dictionary](Dictionary::SourceType source, std::vector<DictionaryWord>& to) {
+            if (const DictionaryLesson* lesson = Dictionary::GetLessonById(dictionary.GetDictionary(source), lessonId))
+                to.insert(to.end(), lesson->word_list.begin(), lesson->word_list.end());
+        };
+        append(Dictionary::SourceType::Course, wordListCourse);
+        append(Dictionary::SourceType::Native, wordListNative);
+    }
+    Dictionary::ShuffleList(wordIdList);
+    wordIdList.resize(std::min<std::size_t>(wordIdList.size(), isDebugBuild ? DebugRunLength : RunLength));
+    if (lessonMenu) lessonMenu->SetActive(!IsExam());
+    if (lessonMenuHelpButton) lessonMenuHelpButton->onClick.Add([self] { if (self) self->Help(); });
+
+    const Profile& profile = Profile::instance();
+    for (const std::string& wordId : wordIdList)
+        if (IsExam() || profile.GetWordProgressInPercent(skill(), wordId) > 0) knownWordIdList.push_back(wordId);
+    hintUsedTimes = 0;
+    totalQuestion = static_cast<int>(wordIdList.size());
+    if (progressControler) progressControler->SetWordIdList(wordIdList);
+    if (answerListControler) answerListControler->ignoreWrongAnswer = !IsExam();
+    ShowNextCard();
+    if (AudioManager::instance) AudioManager::instance->MuffleMusic(0.2f);
+    if (lessonType == Profile::LessonType::Lesson) LogEvent(SkillPrefix(skill()) + "_lesson_start", true);
+    else if (IsExam()) LogEvent(SkillPrefix(skill()) + "_exam_start", false);
+}
+
+void Lesson::OnDestroy() {
+    if (AudioManager::instance) AudioManager::instance->MuffleMusic(1);
+}
+
+void Lesson::ShowNextCard() {
+    AssetManager::instance().UnloadAllAssetBundles();
+    cardState_ = CardState::Loading;
+    arrived_ = false;
+    delayedPending_ = false;
+    if (wordIdList.empty()) {
+        EndOfRun();
+        if (cardState_ == CardState::Finished) return;
+    }
+    if (!activeWordId.empty()) {
+        Profile& profile = Profile::instance();
+        if (lessonType == Profile::LessonType::Favorite) profile.AddFavoriteWordToHistory(activeWordId);
+        if (lessonType == Profile::LessonType::Random) profile.AddRandomWordToHistory(activeWordId);
+    }
+}
+
+void Lesson::EndOfRun() {
+    if (!repeatWordIdList.empty()) {
+        wordIdList.insert(wordIdList.end(), repeatWordIdList.begin(), repeatWordIdList.end());
+        repeatWordIdList.clear();
+        Dictionary::ShuffleList(wordIdList);
+        if (wordIdList.size() > 1 && wordIdList.front() == activeWordId)
+            std::rotate(wordIdList.begin(), wordIdList.begin() + 1, wordIdList.end());
+        return;
+    }
+    cardState_ = CardState::Finished;
+    if (IsExam()) ExamPassed();
+    else if (lessonType == Profile::LessonType::Lesson) LessonComplete();
+    else CustomComplete();
+}
+
+void Lesson::ShowAnswerCard() {
+    if (!IsExam() && repeatWordIdList.size() > 4) {
+        Dictionary::ShuffleList(repeatWordIdList);
+        if (repeatWordIdList.front() == activeWordId)
+            std::rotate(repeatWordIdList.begin(), repeatWordIdList.begin() + 1, repeatWordIdList.end());
+        wordIdList.insert(wordIdList.begin(), repeatWordIdList.front());
+        repeatWordIdList.erase(repeatWordIdList.begin());
+    }
+    activeWordId = wordIdList.front();
+    if (progressControler) progressControler->SetActive(activeWordId);
+    const Profile& profile = Profile::instance();
+    CardPlan plan;
+    if (!Contains(knownWordIdList, activeWordId)) {
+        knownWordIdList.push_back(activeWordId);
+        plan.preview = true;
+    } else {
+        plan = KnownWordPlan(profile.GetWordProgressInPercent(skill(), activeWordId));
+    }
+    std::vector<std::string> ids =
+        Dictionary::GetAnswerWordIdList(wordListCourse, wordListNative, activeWordId, plan.answers - 1);
+    ids.push_back(activeWordId);
+    Dictionary::ShuffleList(ids);
+    const bool withArticle = AnswerWithArticle();
+    if (answerListControler)
+        answerListControler->ShowAnswerList(ids, activeWordId, QuestionSource(), Dictionary::SourceType::Course,
+                                            withArticle);
+    if (questionControler) {
+        Question& question = *questionControler;
+        if (plan.preview || (!IsExam() && !profile.effects.questionWithTimer)) question.HideTimer();
+        else question.ShowTimer();
+        if (question.timer) question.timer->timeAmount = plan.seconds;
+        Ref<Lesson> self(this);
+        question.OnAssetsReady.RemoveAll();
+        question.OnAssetsReady.Add([self] {
+            if (!self) return;
+            self->OnCardAssetsReady();
+            self->OpenCard();
+        });
+        question.ShowQuestion(skill(), activeWordId, profile.wordArticle == Profile::ArticleType::WithArticle, "",
+                              [self] { if (self) self->CardArrived(); });
+    }
+}
+
+void Lesson::OpenCard() {
+    if (cardState_ != CardState::Loading) return;
+    cardState_ = CardState::Open;
+    RefreshInput();
+}
+
+void Lesson::CardArrived() {
+    arrived_ = true;
+    RefreshInput();
+}
+
+void Lesson::RefreshInput() {
+    const bool open = cardState_ == CardState::Open && !IsPaused();
+    if (answerListControler) {
+        if (open) answerListControler->EnableInput();
+        else answerListControler->DisableInput(false);
+    }
+    if (open && arrived_) EnableLessonExamMenu();
+    else DisableLessonExamMenu();
+}
+
+bool Lesson::AcceptAnswer(bool delayed) {
+    if (cardState_ == CardState::Open) return true;
+    return cardState_ == CardState::Frozen && delayedPending_ && !delayed;
+}
+
+void Lesson::Freeze(bool delayed) {
+    cardState_ = CardState::Frozen;
+    delayedPending_ = delayed;
+    if (answerListControler) {
+        answerListControler->DisableInput(delayed);
+        answerListControler->PeekWordLabels();
+    }
+    DisableLessonExamMenu();
+    if (questionControler) {
+        questionControler->StopCountdown();
+        questionControler->PeekWordLabel();
+    }
+}
+
+void Lesson::RemoveActiveWord() {
+    const auto found = std::find(wordIdList.begin(), wordIdList.end(), activeWordId);
+    if (found != wordIdList.end()) wordIdList.erase(found);
+}
+
+void Lesson::AnswerCorrect(bool delayed) {
+    Freeze(delayed);
+    if (delayed) return;
+    Profile& profile = Profile::instance();
+    if (progressControler) progressControler->SetCorrect(activeWordId);
+    RemoveActiveWord();
+    ++totalCorrectAnswer;
+    profile.IncWordProgressCorrect(skill(), activeWordId);
+    if (!Contains(wrongAnswerWordIdList, activeWordId)) {
+        if (lessonType == Profile::LessonType::Mistakes) profile.UpdateWordMistakeStatus(skill(), activeWordId, false);
+        if (lessonType == Profile::LessonType::Old) {
+            profile.UpdateWordReviewStep(skill(), activeWordId, false);
+            profile.IncOldWordCounter(skill());
+        }
+    }
+    ShellSeam::updateStep(IsExam() ? Step::ExamCorrectAnswer : Step::LessonCorrectAnswer, 1);
+    UpdateWordsMasteredCounter();
+}
+
+void Lesson::AnswerWrong(bool delayed) {
+    Freeze(delayed);
+    if (delayed) return;
+    Profile& profile = Profile::instance();
+    if (progressControler) progressControler->SetWrong(activeWordId);
+    RemoveActiveWord();
+    repeatWordIdList.push_back(activeWordId);
+    ++totalWrongAnswer;
+    if (!Contains(wrongAnswerWordIdList, activeWordId)) wrongAnswerWordIdList.push_back(activeWordId);
+    profile.IncWordProgressWrong(skill(), activeWordId);
+    profile.UpdateWordMistakeStatus(skill(), activeWordId, true);
+    profile.UpdateWordReviewStep(skill(), activeWordId, true);
+    ShellSeam::updateStep(IsExam() ? Step::ExamWrongAnswer : Step::LessonWrongAnswer, 1);
+    UpdateWordsMasteredCounter();
+}
+
+void Lesson::AnswerTimeout(bool delayed) {
+    Freeze(delayed);
+    if (delayed) return;
+    if (progressControler) progressControler->RestoreActive(activeWordId);
+    RemoveActiveWord();
+    repeatWordIdList.push_back(activeWordId);
+}
+
+void Lesson::AnswerHelp(bool delayed) { AnswerTimeout(delayed); }
+
+void Lesson::UpdateWordsMasteredCounter() {
+    const float score = Profile::instance().GetSkillScore({skill()});
+    const Step step = skill() == Profile::SkillType::Learn    ? Step::LearnWordsMastered
+                      : skill() == Profile::SkillType::Listen ? Step::ListenWordsMastered
+                                                              : Step::WriteWordsMastered;
+    ShellSeam::updateStep(step, static_cast<std::int64_t>(std::ceil(score)));
+}
+
+void Lesson::NextCard(AnswerType type, float timeToAnswer) {
+    if (cardState_ != CardState::Frozen || delayedPending_) return;
+    cardState_ = CardState::Leaving;
+    // Before the exits: with animations off they report at once and the last
+    // card scores the run inside WaitAllAction.
+    totalTime += timeToAnswer;
+    std::vector<DoneAction> actions;
+    if (answerListControler) {
+        Ref<AnswerList> grid = answerListControler;
+        actions.push_back([grid](Action done) {
+            if (grid) grid->HideAnswerList(std::move(done));
+        });
+    }
+    Ref<Question> question = questionControler;
+    const auto exit = [question](void (Question::*slide)(Question::Action)) -> DoneAction {
+        return [question, slide](Action done) {
+            if (question) ((*question).*slide)(std::move(done));
+        };
+    };
+    Ref<Lesson> self(this);
+    Action next = [self] { if (self) self->ShowNextCard(); };
+    switch (type) {
+    case AnswerType::Correct: actions.push_back(exit(&Question::ShowCorrect)); break;
+    case AnswerType::Help: actions.push_back(exit(&Question::ShowTimeout)); break;
+    case AnswerType::Wrong:
+    case AnswerType::Timeout:
+        if (!IsExam()) {
+            actions.push_back(exit(type == AnswerType::Wrong ? &Question::ShowWrong : &Question::ShowTimeout));
+        } else {
+            actions.push_back(exit(&Question::ShowWrong));
+            if (heartCounter >= 1) --heartCounter;
+            else next = [self] { if (self) self->ExamFailed(); };
+        }
+        break;
+    }
+    WaitAllAction(std::move(actions), std::move(next), 2.0);
+}
+
+TaskHandle Lesson::WaitAllAction(std::vector<DoneAction> actions, Action action, double timeout) {
+    return StartTask(WaitAll(std::move(actions), std::move(action), timeout));
+}
+
+Task Lesson::WaitAll(std::vector<DoneAction> actions, Action action, double timeout) {
+    auto counter = std::make_shared<int>(static_cast<int>(actions.size()));
+    for (const DoneAction& run : actions) run([counter] { --*counter; });
+    const std::int64_t start = Clock::LocalTicks();
+    while (*counter > 0 && ticks::ToSeconds(Clock::LocalTicks() - start) < timeout) co_await Wait::EndOfFrame();
+    if (action) action();
+}
+
+void Lesson::Pause() {
+    if (pauseDepth_++ > 0) return;
+    pauseStartTime = Clock::LocalTicks();
+    if (questionControler) questionControler->Pause();
+    RefreshInput();
+}
+
+void Lesson::Resume() {
+    if (pauseDepth_ == 0 || --pauseDepth_ > 0) return;
+    totalTimeWhilePaused += static_cast<float>(ticks::ToSeconds(Clock::LocalTicks() - pauseStartTime));
+    RefreshInput();
+    if (questionControler) questionControler->Resume();
+}
+
+void Lesson::Help() {
+    if (cardState_ != CardState::Open || !answerListControler) return;
+    answerListControler->AnswerHelp(false);
+    ++hintUsedTimes;
+    ShellSeam::updateStep(Step::HintUsed, 1);
+}
+
+void Lesson::EnableLessonExamMenu() {
+    if (lessonMenuHelpButton) lessonMenuHelpButton->interactable(true);
+}
+
+void Lesson::DisableLessonExamMenu() {
+    if (lessonMenuHelpButton) lessonMenuHelpButton->interactable(false);
+}
+
+void Lesson::LoadPreviousScene() {
+    if (SceneLoader::instance) SceneLoader::instance->LoadScene("LevelMap", 0);
+}
+
+void Lesson::LogEvent(const std::string& name, bool withId) const {
+    using namespace UniversalAnalytics;
+    if (!UniversalFirebaseApp::instance().isReady()) return;
+    std::vector<Parameter> parameters{Parameter("level", std::int64_t{level})};
+    if (withId) parameters.emplace_back("id", std::int64_t{id});
+    UniversalFirebaseAnalytics::instance().LogEvent(name, parameters);
+}
+
+void Lesson::LessonComplete() {
+    if (isDebugBuild) Log::Debug("Lesson Complete");
+    Profile& profile = Profile::instance();
+    const LessonProgress record = profile.GetLessonProgress(skill(), id);
+    const int percent = LessonScore::Percent(totalCorrectAnswer - totalWrongAnswer, totalQuestion);
+    const int seconds = LessonScore::Seconds(totalTime, totalTimeWhilePaused);
+    const std::int64_t expPoints = LessonScore::ExpPoints(level, Profile::UnixTimestamp(), record.uTimestamp, 10);
+    const int coins = LessonScore::Coins(minReward, maxReward, rewardPenaltyPerLessonRepeat, record.count);
+    if (popupLayer && lessonCompletePrefab)
+        LessonCompletePopup::CreateInstance(lessonCompletePrefab, *popupLayer)
+            .Show(skill(), level, id, percent, seconds, expPoints, coins);
+    const bool perfect = hintUsedTimes == 0 && totalWrongAnswer == 0;
+    if (perfect) ShellSeam::updateStep(Step::LessonPerfect, 1);
+    ShellSeam::updateStep(Step::LessonPerfectStick, perfect ? 1 : 0);
+    const Step mastered = skill() == Profile::SkillType::Learn    ? Step::LearnLessonsMastered
+                          : skill() == Profile::SkillType::Listen ? Step::ListenLessonsMastered
+                                                                  : Step::WriteLessonsMastered;
+    ShellSeam::updateStep(mastered, profile.GetLessonsMasteredCount({skill()}));
+    ShellSeam::updateStep(Step::TotalLessonsMastered,
+                          profile.GetLessonsMasteredCount(
+                              {Profile::SkillType::Learn, Profile::SkillType::Listen, Profile::SkillType::Write}));
+    ShellSeam::logTopicComplete();
+    LogEvent(SkillPrefix(skill()) + "_lesson_complete", true);
+}
+
+void Lesson::ExamPassed() {
+    if (isDebugBuild) Log::Debug("Exam Passed");
+}
+
+void Lesson::ExamFailed() {
+    if (isDebugBuild) Log::Debug("Exam Failed");
+}
+
+void Lesson::CustomComplete() {
+    if (isDebugBuild) Log::Debug("Custom Complete");
+    ShellSeam::logTopicComplete();
+}
+
+} // namespace tg

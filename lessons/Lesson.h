@@ -1,0 +1,157 @@
+#pragma once
+
+#include "data/Dictionary.h"
+#include "data/DictionaryWord.h"
+#include "data/Profile.h"
+#include "lessons/LessonEnums.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tg {
+
+class AnswerList;
+class ButtonAnimated;
+class Progress;
+class Question;
+class SceneObject;
+class Text;
+
+// The controller of a lesson screen: it takes the run from the hand-off
+// record, asks its words one card at a time, records every answer in the
+// learner's word progress, brings missed words back, waits for a card's exit
+// animations, and at the end scores the run and opens its result popup.
+//
+// A card is loading (its assets come), then open (from its slide-in on: the
+// answer cards, the menus and the countdown take input), then frozen (judged;
+// only the commit of a delayed answer still counts), then leaving (its exit
+// animations, at most 2 s). Paused lies on top of any of them: no input, no
+// countdown. Pauses nest; the time paused counts from the outermost pause, and
+// only the last resume opens the card again.
+class Lesson : public Component, public LessonEnums {
+public:
+    using Action = std::function<void()>;
+    using DoneAction = std::function<void(Action done)>;
+    enum class CardState { Loading, Open, Frozen, Leaving, Finished };
+    static constexpr int RunLength = 36;
+    static constexpr int DebugRunLength = 4;
+
+    // The hand-off record, filled by the start popups before the scene loads.
+    static inline std::string lessonName;
+    static inline Profile::LessonType lessonType = Profile::LessonType::Lesson;
+    static inline int level = 0;
+    static inline int id = 0; // 0 for exams and custom runs
+    static inline std::vector<std::string> wordIdList{"1_1", "1_2", "1_3", "1_4"};
+    static inline Ref<Lesson> instance;
+
+    Ref<SceneObject> popupLayer;
+    Ref<SceneObject> lessonMenu;
+    Ref<ButtonAnimated> lessonMenuHelpButton;
+    Ref<ButtonAnimated> backButton; // the top bar's, until the top bar exists
+    Ref<Text> titleText;
+    Ref<Question> questionControler;
+    Ref<Progress> progressControler;
+    Ref<AnswerList> answerListControler;
+    Template lessonCompletePrefab;
+    Template hintPrefab;
+    int minReward = 20;
+    int maxReward = 60;
+    int rewardPenaltyPerLessonRepeat = 3;
+
+    bool isDebugBuild = false;
+    int totalCorrectAnswer = 0;
+    int totalWrongAnswer = 0;
+    int totalQuestion = 0;
+    float totalTime = 0;
+    std::int64_t pauseStartTime = 0; // local ticks
+    float totalTimeWhilePaused = 0;
+    std::vector<std::string> knownWordIdList;
+    std::vector<std::string> repeatWordIdList;
+    std::string activeWordId;
+    int heartCounter = 0;
+    std::vector<std::string> originalWordIdList;
+    std::vector<int> lessonIdList;
+    std::vector<DictionaryWord> wordListCourse;
+    std::vector<DictionaryWord> wordListNative;
+    std::vector<std::string> wrongAnswerWordIdList;
+    AnswerFormatType answerFormat = AnswerFormatType::Default;
+    int hintUsedTimes = 0;
+
+    virtual Profile::SkillType skill() const = 0;
+    virtual void AnswerCorrect(bool delayed);
+    virtual void AnswerWrong(bool delayed);
+    virtual void AnswerTimeout(bool delayed);
+    virtual void AnswerHelp(bool delayed);
+    virtual void ShowNextCard();
+    virtual void LessonComplete();
+    virtual void ExamPassed();
+    virtual void ExamFailed();
+    virtual void CustomComplete();
+
+    void NextCard(AnswerType type, float timeToAnswer);
+    void Pause();
+    void Resume();
+    // The lesson menu's help; a tour may call it while it pauses the card.
+    void Help();
+    void EnableLessonExamMenu();
+    void DisableLessonExamMenu();
+    void LoadPreviousScene();
+    static std::int64_t GetFib(int n);
+    // Runs the actions with one shared done callback and then the
+    // continuation, once: when all reported done or after `timeout` seconds.
+    TaskHandle WaitAllAction(std::vector<DoneAction> actions, Action action, double timeout);
+
+    CardState cardState() const { return cardState_; }
+    bool IsPaused() const { return pauseDepth_ > 0; }
+    bool IsExam() const { return lessonType == Profile::LessonType::Exam; }
+    bool IsCustom() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+protected:
+    // The answer cards and the countdown of the active word.
+    struct CardPlan {
+        int answers = 1;
+        float seconds = 20;
+        bool preview = false;
+    };
+    // Learn and Listen: the plan of a known word by its progress.
+    virtual CardPlan KnownWordPlan(float progress) const = 0;
+    virtual Dictionary::SourceType QuestionSource() const = 0;
+    virtual bool AnswerWithArticle() const = 0;
+    // The card's assets are in: the voice's length sets the feedback delay, or
+    // the word is played.
+    virtual void OnCardAssetsReady() = 0;
+    // The card part of Learn and Listen: the word, its answer cards, its timer
+    // and the word card.
+    void ShowAnswerCard();
+    void LogEvent(const std::string& name, bool withId) const;
+
+private:
+    void WireAnswerList();
+    // Whether an answer event may judge the card now.
+    bool AcceptAnswer(bool delayed);
+    void Freeze(bool delayed);
+    void OpenCard();
+    void CardArrived();
+    void RefreshInput();
+    void EndOfRun();
+    void RemoveActiveWord();
+    void UpdateWordsMasteredCounter();
+    Task WaitAll(std::vector<DoneAction> actions, Action action, double timeout);
+
+    CardState cardState_ = CardState::Loading;
+    bool delayedPending_ = false; // frozen by a delayed answer that awaits its commit
+    bool arrived_ = false;        // the word card has slid in
+    int pauseDepth_ = 0;
+    std::uint64_t assetsReadyHandle_ = 0;
+};
+
+} // namespace tg

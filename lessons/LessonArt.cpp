@@ -1,0 +1,320 @@
+#include "lessons/LessonArt.h"
+
+#include "lessons/AnswerButton.h"
+#include "lessons/AnswerList.h"
+#include "lessons/Lesson.h"
+#include "lessons/LessonCompletePopup.h"
+#include "lessons/Progress.h"
+#include "lessons/Question.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "shell/frame/FramePalette.h"
+#include "shell/frame/FrameTemplates.h"
+#include "shell/frame/PopupArt.h"
+#include "shell/frame/PopupSettings.h"
+#include "shell/localization/Localize.h"
+#include "shell/widgets/ButtonAnimated.h"
+#include "shell/widgets/DotSlider.h"
+#include "shell/widgets/SkillTypeColorChanger.h"
+#include "shell/widgets/Timer.h"
+
+#include <cmath>
+
+namespace tg {
+namespace {
+
+constexpr Color Right = Color::Rgba(46, 175, 92);
+constexpr Color Wrong = Color::Rgba(222, 68, 55);
+constexpr Vector2 CardSize{920, 640};
+constexpr Vector2 AnswerCell{480, 210};
+constexpr float MarkerSize = 36;
+
+Color SkillColor(Profile::SkillType skill) {
+    switch (skill) {
+    case Profile::SkillType::Learn: return Color::Rgba(59, 175, 227);
+    case Profile::SkillType::Listen: return Color::Rgba(155, 102, 214);
+    default: return Color::Rgba(240, 150, 40);
+    }
+}
+
+ShapeSprites& Shapes() { return UiSystem::Get().Shapes(); }
+
+SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
+    SceneObject& object = SceneObject::Create(parent, name);
+    object.Transform().anchoredPosition = position;
+    object.Transform().SetSize(size);
+    return object;
+}
+
+Image& Fill(SceneObject& object, const Sprite& sprite, Color color, bool sliced) {
+    Image& image = object.AddComponent<Image>();
+    image.sprite = sprite;
+    image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+// A round button showing one symbol.
+ButtonAnimated& RoundButton(SceneObject& parent, const char* name, const char* symbol, Vector2 position, float size,
+                            Color fill, Color ink) {
+    SceneObject& object = Box(parent, name, position, {size, size});
+    Image& background = Fill(object, Shapes().Circle(), fill, false);
+    background.raycastTarget = true;
+    auto& button = object.AddComponent<ButtonAnimated>();
+    button.backgroundImage = &background;
+    button.defaultImageColor = fill;
+    button.defaultTextColor = ink;
+    Text& label = PopupArt::Label(object, "Label", {.size = size * 0.45f, .color = ink, .bold = true}, {0, 0}, {size, size});
+    label.text = symbol;
+    label.wrap = false;
+    button.labelText = &label;
+    return button;
+}
+
+Timer& Countdown(SceneObject& parent, Vector2 position, Color track, Color fill, Color face, Color ink) {
+    constexpr float Size = 132;
+    SceneObject& ring = Box(parent, "Timer", position, {Size, Size});
+    Fill(ring, Shapes().Circle(), track, false);
+    Image& progress = Fill(Box(ring, "Fill", {0, 0}, {Size, Size}), Shapes().Circle(), fill, false);
+    progress.type = Image::Type::Filled;
+    progress.fillOrigin = Image::RadialTop;
+    Fill(Box(ring, "Face", {0, 0}, {Size - 24, Size - 24}), Shapes().Circle(), face, false);
+    Timer& timer = ring.AddComponent<Timer>();
+    timer.progressImage = &progress;
+    timer.progressText = &PopupArt::Label(ring, "Seconds", {.size = 52, .color = ink, .bold = true}, {0, 0}, {Size, Size});
+    return timer;
+}
+
+void BuildHeader(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill) {
+    SceneObject& header = Box(screen, "Header", {0, 880}, {1080, 160});
+    Fill(header, {}, skill, false);
+    lesson.backButton = &RoundButton(header, "Back", "←", {-440, 0}, 112, palette.card, palette.ink);
+    Text& title = PopupArt::Label(header, "Title", {.size = 56, .color = Color::White(), .bold = true}, {40, 0}, {760, 120});
+    title.wrap = false;
+    lesson.titleText = &title;
+    auto& colours = header.AddComponent<SkillTypeColorChanger>();
+    for (Profile::SkillType s : {Profile::SkillType::Learn, Profile::SkillType::Listen, Profile::SkillType::Write})
+        colours.skillTypeColorList.push_back({s, SkillColor(s), SkillColor(s) * Color{0.85f, 0.85f, 0.85f, 1}});
+    colours.defaultColorImageList.push_back(header.GetComponent<Image>());
+}
+
+Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color skill) {
+    SceneObject& strip = Box(screen, "Progress", {0, 730}, {1000, 120});
+    auto& progress = strip.AddComponent<Progress>();
+    const Sprite ring = Shapes().Ring(0.35f);
+    const Sprite disc = Shapes().Circle();
+    progress.normal = LessonArt::Tinted(ring, palette.mutedInk);
+    progress.active = LessonArt::Tinted(disc, skill);
+    progress.correct = LessonArt::Tinted(disc, Right);
+    progress.wrong = LessonArt::Tinted(disc, Wrong);
+    progress.itemTemplate = {"Marker", [normal = progress.normal](SceneObject& parent) -> SceneObject& {
+                                 SceneObject& marker = Box(parent, "Marker", {0, 0}, {MarkerSize, MarkerSize});
+                                 Fill(marker, normal, Color::White(), false);
+                                 return marker;
+                             }};
+    SceneObject& item = Instantiate(progress.itemTemplate, strip);
+    item.SetActive(false);
+    progress.item = &item;
+    return progress;
+}
+
+Question& BuildCard(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill, bool listen) {
+    SceneObject& area = Box(screen, "CardArea", {0, 300}, {1080, 700});
+    SceneObject& card = Box(area, "Question", {0, 0}, CardSize);
+    Fill(Box(card, "Shadow", {0, -10}, CardSize + Vector2{12, 12}), Shapes().RoundedRect(PopupArt::CardRadius + 6),
+         palette.shadow, true);
+    Fill(Box(card, "Face", {0, 0}, CardSize), Shapes().RoundedRect(PopupArt::CardRadius), palette.card, true);
+    auto& question = card.AddComponent<Question>();
+    const PopupArt::TextStyle word{.size = 76, .color = palette.ink, .bold = true};
+    if (listen) {
+        // The word is heard, not read: the card is one big button that plays it again.
+        ButtonAnimated& play = RoundButton(card, "Play", "🔊", {0, 40}, 300, skill, Color::White());
+        question.normalPronunButton = &play;
+        question.courseWordTMP = &PopupArt::Label(card, "CourseWord", word, {0, -220}, {840, 110});
+        question.courseWordTMP->text = "";
+    } else {
+        SceneObject& picture = Box(card, "Icon", {0, 70}, {300, 300});
+        question.iconImage = &Fill(picture, {}, Color::White(), false);
+        question.iconImage->preserveAspect = true;
+        Text& placeholder = PopupArt::Label(card, "NoIllustration", {.size = 160, .color = palette.mutedInk}, {0, 70}, {300, 300});
+        placeholder.text = "🖼";
+        question.noIllustrationImage = nullptr;
+        placeholder.Owner().SetActive(false);
+        question.nativeWordTMP = &PopupArt::Label(card, "NativeWord", word, {0, -200}, {840, 120});
+        question.normalPronunButton = &RoundButton(card, "Normal", "🔊", {-370, -250}, 100, palette.quiet, palette.ink);
+        question.slowerPronunButton = &RoundButton(card, "Slower", "🐢", {370, -250}, 100, palette.quiet, palette.ink);
+    }
+    Text& hint = PopupArt::Label(card, "Hint", {.size = 52, .color = palette.mutedInk}, {0, -200}, {840, 160});
+    question.wordHintTMP = &hint;
+    auto& hintButton = hint.Owner().AddComponent<ButtonAnimated>();
+    hint.raycastTarget = true;
+    question.wordHintButton = &hintButton;
+    hint.Owner().SetActive(false);
+    question.favorites = &RoundButton(card, "Favorite", "★", {-370, 230}, 100, palette.quiet, palette.card);
+    question.favoritesNormalSprite = Shapes().Circle();
+    question.favoritesNormalColor = palette.quiet;
+    question.favoritesCheckedSprite = Shapes().Circle();
+    question.favoritesCheckedColor = Color::Rgba(246, 186, 44);
+    for (const char* gender : {"f", "m", "n"}) {
+        SceneObject& tag = Box(card, gender, {-230.0f + 70 * static_cast<float>(question.genderTagList.size()), 230}, {60, 60});
+        Fill(tag, Shapes().Circle(), skill, false);
+        PopupArt::Label(tag, "Label", {.size = 32, .color = Color::White(), .bold = true}, {0, 0}, {60, 60}).text = gender;
+        tag.SetActive(false);
+        question.genderTagList.push_back(&tag);
+    }
+    question.timer = &Countdown(card, {370, 230}, palette.quiet, skill, palette.card, palette.ink);
+    lesson.questionControler = &question;
+    return question;
+}
+
+AnswerButton& BuildAnswer(SceneObject& grid, int index, const FramePalette& palette, Color skill) {
+    SceneObject& object = Box(grid, ("Answer" + std::to_string(index)).c_str(), {0, 0}, AnswerCell);
+    object.AddComponent<CanvasGroup>();
+    auto& card = object.AddComponent<AnswerButton>();
+    const Sprite shape = Shapes().RoundedRect(36);
+    card.backgroundImage = &Fill(object, LessonArt::Tinted(shape, palette.card), Color::White(), true);
+    card.normalSprite = card.backgroundImage->sprite;
+    card.correctSprite = LessonArt::Tinted(shape, Right);
+    card.wrongSprite = LessonArt::Tinted(shape, Wrong);
+    card.normalTextMaterial = {palette.ink, palette.mutedInk};
+    card.correctTextMaterial = card.wrongTextMaterial = {Color::White(), Color::White()};
+    Fill(Box(object, "Edge", {0, 0}, AnswerCell), Shapes().Frame(36, 4), skill.WithAlpha(0.35f), true);
+    card.wordTMP = &PopupArt::Label(object, "Word", {.size = 58, .color = palette.ink, .bold = true}, {0, 18}, {440, 110});
+    card.transcriptionTMP =
+        &PopupArt::Label(object, "Transcription", {.size = 34, .color = palette.mutedInk}, {0, -56}, {440, 60});
+    // The whole card commits; it keeps the card's look whatever its state.
+    SceneObject& next = SceneObject::Create(object, "Next");
+    next.Transform().Stretch();
+    Image& hit = next.AddComponent<Image>();
+    hit.color = Color::Clear();
+    auto& nextButton = next.AddComponent<ButtonAnimated>();
+    nextButton.shakeWhenNotInteractable = false;
+    card.nextButton = &nextButton;
+    return card;
+}
+
+AnswerList& BuildGrid(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill) {
+    SceneObject& grid = Box(screen, "Answers", {0, -440}, {1000, 720});
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.cellSize = AnswerCell;
+    layout.spacing = {28, 28};
+    layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = 2;
+    layout.childAlignment = Alignment::MiddleCenter;
+    auto& answers = grid.AddComponent<AnswerList>();
+    for (int i = 0; i < 6; ++i) answers.originalAnswerList.push_back(&BuildAnswer(grid, i, palette, skill));
+    lesson.answerListControler = &answers;
+    return answers;
+}
+
+} // namespace
+
+Sprite LessonArt::Tinted(const Sprite& white, Color color) {
+    Renderer* renderer = UiSystem::Get().GetRenderer();
+    if (!white.texture || !white.texture->Pixels() || !renderer) return white;
+    std::vector<std::uint8_t> rgba = *white.texture->Pixels();
+    const std::uint8_t channel[3] = {static_cast<std::uint8_t>(std::lround(color.r * 255)),
+                                     static_cast<std::uint8_t>(std::lround(color.g * 255)),
+                                     static_cast<std::uint8_t>(std::lround(color.b * 255))};
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>(rgba[i + c] * channel[c] / 255);
+        rgba[i + 3] = static_cast<std::uint8_t>(std::lround(rgba[i + 3] * color.a));
+    }
+    Sprite sprite = white;
+    sprite.texture = renderer->CreateTexture(white.texture->Width(), white.texture->Height(), rgba.data());
+    if (!sprite.texture) return white;
+    sprite.texture->KeepPixels(std::move(rgba));
+    return sprite;
+}
+
+SceneObject& LessonArt::Root(Scene& scene) {
+    SceneObject& canvas = PopupArt::PaperCanvas(scene, FramePalette::Current());
+    SceneObject& screen = SceneObject::Create(canvas, "Lesson");
+    screen.Transform().Stretch();
+    screen.SetActive(false);
+    return screen;
+}
+
+void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
+    const FramePalette& palette = FramePalette::Current();
+    const Color skill = SkillColor(lesson.skill());
+    BuildHeader(screen, lesson, palette, skill);
+    lesson.progressControler = &BuildStrip(screen, palette, skill);
+    Question& question = BuildCard(screen, lesson, palette, skill, lesson.skill() == Profile::SkillType::Listen);
+    AnswerList& answers = BuildGrid(screen, lesson, palette, skill);
+    Ref<AnswerList> grid = &answers;
+    question.timer->OnTimeout.Add([grid] {
+        if (grid) grid->AnswerTimeout(false);
+    });
+    SceneObject& menu = Box(screen, "LessonMenu", {0, -870}, {1080, 150});
+    lesson.lessonMenu = &menu;
+    lesson.lessonMenuHelpButton = &PopupArt::PillButton(menu, "Help", "LESSONS_HELP", {0, 0}, 420, skill, Color::White());
+    SceneObject& layer = SceneObject::Create(*screen.Parent(), "PopupLayer");
+    layer.SetTag(PopupSettings::PopupLayerName);
+    layer.Transform().Stretch();
+    lesson.popupLayer = &layer;
+    lesson.lessonCompletePrefab = LessonCompletePopup();
+    lesson.hintPrefab = FrameTemplates::HintPopup();
+    if (auto* colours = screen.Find("Header")->GetComponent<SkillTypeColorChanger>()) colours->UpdateColor(lesson.skill());
+    FrameTemplates::AddSceneLoader(*screen.Parent());
+    screen.SetActive(true);
+}
+
+Template LessonArt::LessonCompletePopup() {
+    return {"LessonCompletePopup", [](SceneObject& layer) -> SceneObject& {
+                const FramePalette& palette = FramePalette::Current();
+                SceneObject& root = PopupArt::Root(layer, "LessonCompletePopup");
+                auto& popup = root.AddComponent<class LessonCompletePopup>();
+                popup.membraneButton = &PopupArt::Backdrop(root, palette);
+                SceneObject& card = PopupArt::Card(root, {900, 1280}, {0, 0}, palette);
+                popup.closeButton = &PopupArt::CloseButton(card, palette);
+                popup.title = &PopupArt::LocalizedText(card, "Title", "POPUP_LESSON_COMPLETE_TITLE",
+                                                       {.size = 68, .color = palette.ink, .bold = true}, {0, 520}, {760, 110});
+                SceneObject& dots = Box(card, "Grade", {0, 380}, {420, 120});
+                for (int i = 0; i < 3; ++i) {
+                    SceneObject& dot = Box(dots, ("Dot" + std::to_string(i)).c_str(), {-140.0f + 140 * i, 0}, {110, 110});
+                    Fill(dot, Shapes().Circle(), Color::White(), false);
+                }
+                auto& grade = dots.AddComponent<DotSlider>();
+                grade.fullSprite = Tinted(Shapes().Circle(), Color::Rgba(246, 186, 44));
+                grade.emptySprite = Tinted(Shapes().Circle(), palette.quiet);
+                for (const auto& child : dots.Children()) child->GetComponent<Image>()->sprite = grade.emptySprite;
+                popup.grade = &grade;
+                const auto row = [&](const char* name, const char* key, float y) -> Text& {
+                    PopupArt::LocalizedText(card, (std::string(name) + "Caption").c_str(), key,
+                                            {.size = 46, .color = palette.mutedInk, .alignment = Alignment::MiddleLeft},
+                                            {-150, y}, {460, 90});
+                    return PopupArt::Label(card, name, {.size = 56, .color = palette.ink, .bold = true, .alignment = Alignment::MiddleRight},
+                                           {230, y}, {300, 90});
+                };
+                popup.timeScore = &row("Time", "POPUP_LESSON_COMPLETE_TIME", 230);
+                popup.expPointScore = &row("Exp", "POPUP_LESSON_COMPLETE_EXP", 130);
+                popup.rewardScore = &row("Reward", "POPUP_LESSON_COMPLETE_REWARD", 30);
+                SceneObject& multiply = Box(card, "Multiply", {0, -110}, {760, 150});
+                Fill(multiply, Shapes().RoundedRect(40), Color::Rgba(246, 186, 44).WithAlpha(0.25f), true);
+                Text& caption = PopupArt::LocalizedText(multiply, "Caption", "POPUP_LESSON_COMPLETE_MULTIPLY",
+                                                        {.size = 42, .color = palette.ink}, {-130, 0}, {460, 130});
+                popup.multiplyText = caption.Owner().GetComponent<Localize>();
+                popup.doubleButton = &PopupArt::PillButton(multiply, "Double", "POPUP_LESSON_COMPLETE_DOUBLE", {230, 0}, 260,
+                                                           Color::Rgba(246, 186, 44), palette.ink);
+                multiply.SetActive(false);
+                popup.multiplyPanel = &multiply;
+                Text& tip = PopupArt::LocalizedText(card, "Tip", "LOADING_TIP_1", {.size = 38, .color = palette.mutedInk},
+                                                    {0, -290}, {780, 170});
+                popup.tipMessageText = tip.Owner().GetComponent<Localize>();
+                popup.homeButton = &PopupArt::PillButton(card, "Home", "POPUP_LESSON_COMPLETE_HOME", {-280, -500}, 250,
+                                                         palette.quiet, palette.ink);
+                popup.repeatButton = &PopupArt::PillButton(card, "Repeat", "POPUP_LESSON_COMPLETE_REPEAT", {0, -500}, 250,
+                                                           palette.quiet, palette.ink);
+                popup.nextButton = &PopupArt::PillButton(card, "Next", "POPUP_LESSON_COMPLETE_NEXT", {280, -500}, 250,
+                                                         palette.accent, palette.onAccent);
+                return root;
+            }};
+}
+
+} // namespace tg

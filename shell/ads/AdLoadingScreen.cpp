@@ -1,0 +1,48 @@
+#include "shell/ads/AdLoadingScreen.h"
+
+#include "platform/core/Build.h"
+
+namespace tg::AdSystem {
+
+void AdLoadingScreen::Start() {
+    SingletonPopup::Start();
+    auto angle = std::make_shared<float>(0.f);
+    Ref<Image> circle = loadingCircle;
+    spinner_ = Tween::To<float>(
+                   Ref<Object>(&Owner()), [angle] { return *angle; },
+                   [angle, circle](float value) {
+                       *angle = value;
+                       if (circle) circle->Transform().localRotation = value;
+                   },
+                   -180.f, SpinSeconds)
+                   ->SetEase(Ease::InElastic)
+                   ->SetLoops(-1, LoopType::Restart);
+}
+
+void AdLoadingScreen::ShowPanel(const Ref<SceneObject>& panel) {
+    SingletonPopup::Show();
+    for (const Ref<SceneObject>& each : {searchingVideoPanel, networkErrorPanel, cannotFindVideoPanel})
+        if (each) each->SetActive(each == panel);
+}
+
+void AdLoadingScreen::ShowSearchingVideo() {
+    ShowPanel(searchingVideoPanel);
+    if (!closeButton) return;
+    closeButton->Owner().SetActive(false);
+    Ref<ButtonAnimated> close = closeButton;
+    StopTask(closeTimer_);
+    closeTimer_ = StartTask(Timeout(Build::IsDebug() ? DebugCloseDelaySeconds : CloseDelaySeconds, [close] {
+        if (close) close->Owner().SetActive(true);
+    }));
+}
+
+void AdLoadingScreen::ShowNetworkError() { ShowPanel(networkErrorPanel); }
+
+void AdLoadingScreen::ShowVideoCannotFind() { ShowPanel(cannotFindVideoPanel); }
+
+Task AdLoadingScreen::Timeout(float delay, std::function<void()> action) {
+    co_await Wait::Seconds(delay);
+    action();
+}
+
+} // namespace tg::AdSystem

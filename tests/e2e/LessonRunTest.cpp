@@ -1,0 +1,102 @@
+#include "BinaryFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+namespace tg::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class LessonRun : public BinaryFixture {
+protected:
+    RunResult RunScript(const std::string& text) {
+        const fs::path script = Write("s.txt", text);
+        return RunHeadless({"--script", script.string()}, {"TANGOCHO_TEST_SCENES=1"});
+    }
+    // The saved profile, decrypted by openssl under the deployment's save key.
+    json Profile() const {
+        const json config = json::parse(std::ifstream(fs::path(TANGOCHO_SOURCE_DIR) / "config/tangocho.json"));
+        std::ostringstream hex;
+        for (unsigned char c : config["keys"]["save"].get<std::string>())
+            hex << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(c);
+        const std::string command = "/usr/bin/openssl enc -d -aes-256-ecb -base64 -A -K " + hex.str() + " -in '" +
+                                    (dataDir() / "profile.crypt").string() + "'";
+        std::string plain;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            std::array<char, 4096> buffer;
+            for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) plain.append(buffer.data(), n);
+            pclose(pipe);
+        }
+        return json::parse(plain);
+    }
+    static const json* Find(const json& lists, const char* listName, const std::string& idField, const json& id) {
+        for (const json& skill : lists)
+            if (skill["skill"] == 0)
+                for (const json& record : skill[listName])
+                    if (record[idField] == id) return &record;
+        return nullptr;
+    }
+};
+
+TEST_F(LessonRun, ALearnLessonOfOneWordStoresItsAnswersAndPaysOnTheWayHome) {
+    if (!fs::exists("/usr/bin/openssl")) GTEST_SKIP() << "no /usr/bin/openssl";
+    const fs::path day = dir / "day.png", night = dir / "night.png";
+    const RunResult run = RunScript(R"(load LessonSample
+tap Canvas/Learn
+wait 2
+expect scene Learn
+# a new word: one card, the preview
+tap-child Canvas/Lesson/Answers おはよう
+wait 3
+screenshot )" + day.string() + R"(
+tap-child Canvas/Lesson/Answers !おはよう
+expect active Canvas/Lesson/Answers/Answer0 true
+tap-child Canvas/Lesson/Answers おはよう
+wait 4
+tap-child Canvas/Lesson/Answers おはよう
+wait 5
+expect active Canvas/PopupLayer/LessonCompletePopup true
+expect text Canvas/PopupLayer/LessonCompletePopup/Panel/Exp 10XP
+expect text Canvas/PopupLayer/LessonCompletePopup/Panel/Reward 60
+tap Canvas/PopupLayer/LessonCompletePopup/Panel/Home
+wait 2
+expect scene LevelMap
+tap Canvas/Night
+wait 1
+tap Canvas/Learn
+wait 3
+screenshot )" + night.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const json profile = Profile();
+    EXPECT_EQ(profile["coin"], 560);
+    const json* word = Find(profile["wordProgress"], "wordList", "id", "1_1");
+    ASSERT_TRUE(word);
+    EXPECT_EQ((*word)["wrong"], 1);
+    EXPECT_EQ((*word)["correct"], 0); // the right answer came within 60 s of the wrong one
+    EXPECT_EQ((*word)["isMistake"], true);
+    EXPECT_EQ((*word)["reviewStep"], 1);
+    const json* lesson = Find(profile["lessonProgress"], "lessonList", "id", 1);
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ((*lesson)["progress"], 0);
+    EXPECT_EQ((*lesson)["count"], 1);
+    ASSERT_EQ(profile["expPoints"].size(), 1u);
+    EXPECT_EQ(profile["expPoints"][0]["expPoints"], 10);
+
+    // Day paper is light, night paper dark; the word card is lighter than the night paper.
+    const Image dayShot = LoadPng(day), nightShot = LoadPng(night);
+    ASSERT_GT(dayShot.width, 0);
+    ASSERT_GT(nightShot.width, 0);
+    EXPECT_GT(dayShot.At(10, dayShot.height / 2)[0], 200);
+    EXPECT_LT(nightShot.At(10, nightShot.height / 2)[0], 60);
+}
+
+} // namespace
+} // namespace tg::e2e
