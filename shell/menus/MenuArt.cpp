@@ -149,30 +149,28 @@ SideMenu& MenuArt::AddSideMenu(SceneObject& canvas, SceneObject& popupLayer, Sce
     dotImage.color = palette.accent;
     dotImage.raycastTarget = false;
     menu.customLessonNotification = &dot;
-    SceneObject& music = button("Music", "music_on");
-    menu.musicOnOffWrapper = &music;
-    menu.musicOnOffButton = animated(music);
-    menu.musicOnOffImage = &IconOf(music);
+    // A switch: its wrapper (a tutorial's target), button and icon image.
+    const auto toggle = [&](const char* name, const char* icon, Ref<ButtonAnimated>& to, Ref<Image>& image) {
+        SceneObject& made = button(name, icon);
+        to = animated(made);
+        image = &IconOf(made);
+        return Ref<SceneObject>(&made);
+    };
+    menu.musicOnOffWrapper = toggle("Music", "music_on", menu.musicOnOffButton, menu.musicOnOffImage);
     menu.musicOnSprite = Icon("music_on");
     menu.musicOffSprite = Icon("music_off");
     menu.nightModeButton = animated(button("NightMode", "night"));
     menu.syncProgressButton = animated(button("Sync", "sync"));
-    SceneObject& upper = button("Uppercase", "lowercase");
-    menu.uppercaseButton = animated(upper);
-    menu.uppercaseImage = &IconOf(upper);
+    toggle("Uppercase", "lowercase", menu.uppercaseButton, menu.uppercaseImage);
     menu.lowercaseSprite = Icon("lowercase");
     menu.uppercaseSprite = Icon("uppercase");
-    SceneObject& illustration = button("Illustration", "illustration_on");
-    menu.illustrationVisibleWrapper = &illustration;
-    menu.illustrationVisibleButton = animated(illustration);
-    menu.illustrationVisibleImage = &IconOf(illustration);
+    menu.illustrationVisibleWrapper =
+        toggle("Illustration", "illustration_on", menu.illustrationVisibleButton, menu.illustrationVisibleImage);
     menu.illustrationOnSprite = Icon("illustration_on");
     menu.illustrationOffSprite = Icon("illustration_off");
     menu.labelOffSprite = Icon("label_off");
-    SceneObject& notification = button("Notification", "notification_off");
-    menu.notificationOnOffWrapper = &notification;
-    menu.notificationOnOffButton = animated(notification);
-    menu.notificationOnOffImage = &IconOf(notification);
+    menu.notificationOnOffWrapper =
+        toggle("Notification", "notification_off", menu.notificationOnOffButton, menu.notificationOnOffImage);
     menu.notificationOnSprite = Icon("notification_on");
     menu.notificationOffSprite = Icon("notification_off");
     menu.pleaseRateButton = animated(button("PleaseRate", "rate"));

@@ -79,14 +79,18 @@ void NavigationDrawer::Show(bool animate) {
     }
     scrim->Show(showAnimDuration);
     container->Transform().anchoredPosition = positionHidden;
+    Slide(positionVisible, showAnimDuration, showEaseFn);
+}
+
+void NavigationDrawer::Slide(Vector2 to, float duration, Ease ease) {
     Ref<SceneObject> panel = container;
     move_ = Tween::To<Vector2>(
         panel, [panel] { return panel ? panel->Transform().anchoredPosition : Vector2{}; },
         [panel](Vector2 p) {
             if (panel) panel->Transform().anchoredPosition = p;
         },
-        positionVisible, showAnimDuration);
-    move_->SetEase(showEaseFn);
+        to, duration);
+    move_->SetEase(ease);
 }
 
 void NavigationDrawer::Hide(bool animate) {
@@ -98,15 +102,8 @@ void NavigationDrawer::Hide(bool animate) {
         return;
     }
     scrim->Hide(hideAnimDuration);
-    Ref<SceneObject> panel = container;
-    Ref<Scrim> dim = scrim;
-    move_ = Tween::To<Vector2>(
-        panel, [panel] { return panel ? panel->Transform().anchoredPosition : Vector2{}; },
-        [panel](Vector2 p) {
-            if (panel) panel->Transform().anchoredPosition = p;
-        },
-        positionHidden, hideAnimDuration);
-    move_->SetEase(hideEaseFn)->OnComplete([panel, dim] {
+    Slide(positionHidden, hideAnimDuration, hideEaseFn);
+    move_->OnComplete([panel = container, dim = scrim] {
         if (dim) dim->Owner().SetActive(false);
         if (panel) panel->SetActive(false);
     });

@@ -46,6 +46,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void Slide(Vector2 to, float duration, Ease ease);
+
     std::uint64_t swipeHandle_ = 0, scrimHandle_ = 0;
     TweenHandle move_;
     bool ready_ = false;

@@ -27,33 +27,25 @@ public:
 
     NeighbourRecorder() {
         using S = ProfileEnums::SkillType;
-        Neighbours::StartLessonPopup = Popup<S, int, int>("StartLessonPopup");
-        Neighbours::StartExamPopup = Popup<S, int, int>("StartExamPopup");
-        Neighbours::CustomLessonPopup = Popup<S>("CustomLessonPopup");
-        Neighbours::LevelLockedPopup = Popup<int>("LevelLockedPopup");
-        Neighbours::ReadyForExamPopup = Popup<int, int>("ReadyForExamPopup");
-        Neighbours::AlphabetLessonPopup = Popup<S>("AlphabetLessonPopup");
-        Neighbours::LessonDictionary = Popup<S>("LessonDictionary");
-        Neighbours::PleaseRatePopup = Popup<>("PleaseRatePopup");
-        Neighbours::SendMessagePopup = Popup<std::string>("SendMessagePopup");
-        Neighbours::NotificationPopup = Popup<>("NotificationPopup");
-        Neighbours::SyncProgressPopup = Popup<Neighbours::SyncPanel>("SyncProgressPopup");
-        Neighbours::SyncProgressPopupSync = [this](bool, std::function<void(bool)>, std::function<void()> newer)
-            -> std::optional<Task> { return Sync(std::move(newer)); };
+        Fill(Neighbours::StartLessonPopup, Popup<S, int, int>("StartLessonPopup"));
+        Fill(Neighbours::StartExamPopup, Popup<S, int, int>("StartExamPopup"));
+        Fill(Neighbours::CustomLessonPopup, Popup<S>("CustomLessonPopup"));
+        Fill(Neighbours::LevelLockedPopup, Popup<int>("LevelLockedPopup"));
+        Fill(Neighbours::ReadyForExamPopup, Popup<int, int>("ReadyForExamPopup"));
+        Fill(Neighbours::AlphabetLessonPopup, Popup<S>("AlphabetLessonPopup"));
+        Fill(Neighbours::LessonDictionary, Popup<S>("LessonDictionary"));
+        Fill(Neighbours::PleaseRatePopup, Popup<>("PleaseRatePopup"));
+        Fill(Neighbours::SendMessagePopup, Popup<std::string>("SendMessagePopup"));
+        Fill(Neighbours::NotificationPopup, Popup<>("NotificationPopup"));
+        Fill(Neighbours::SyncProgressPopup, Popup<Neighbours::SyncPanel>("SyncProgressPopup"));
+        Fill(Neighbours::SyncProgressPopupSync,
+             std::function<std::optional<Task>(bool, std::function<void(bool)>, std::function<void()>)>(
+                 [this](bool, std::function<void(bool)>, std::function<void()>) -> std::optional<Task> {
+                     return Sync();
+                 }));
     }
     ~NeighbourRecorder() {
-        Neighbours::StartLessonPopup = nullptr;
-        Neighbours::StartExamPopup = nullptr;
-        Neighbours::CustomLessonPopup = nullptr;
-        Neighbours::LevelLockedPopup = nullptr;
-        Neighbours::ReadyForExamPopup = nullptr;
-        Neighbours::AlphabetLessonPopup = nullptr;
-        Neighbours::LessonDictionary = nullptr;
-        Neighbours::PleaseRatePopup = nullptr;
-        Neighbours::SendMessagePopup = nullptr;
-        Neighbours::NotificationPopup = nullptr;
-        Neighbours::SyncProgressPopup = nullptr;
-        Neighbours::SyncProgressPopupSync = nullptr;
+        for (const auto& empty : empties_) empty();
     }
 
     // The popup of that name under the layer, once made.
@@ -63,6 +55,7 @@ public:
     }
 
     double syncSeconds = 2; // how long one upload takes
+    std::vector<std::function<void()>> empties_;
 
 private:
     static std::string Text(ProfileEnums::SkillType skill) { return ProfileEnums::SkillName(skill); }
@@ -96,7 +89,13 @@ private:
         };
     }
 
-    Task Sync(std::function<void()>) {
+    template <typename Entry, typename F>
+    void Fill(Entry& entry, F function) {
+        entry = std::move(function);
+        empties_.push_back([&entry] { entry = nullptr; });
+    }
+
+    Task Sync() {
         calls.push_back("sync");
         co_await Wait::Seconds(syncSeconds);
         calls.push_back("sync done");
