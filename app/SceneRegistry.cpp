@@ -9,6 +9,9 @@
 #include "shell/achievements/AchievementsScene.h"
 #include "shell/levelmap/LevelMap.h"
 #include "shell/levelmap/LevelMapScene.h"
+#include "shell/neighbours/Neighbours.h"
+#include "trainers/dictionary/LessonDictionary.h"
+#include "trainers/dictionary/LessonDictionaryTemplates.h"
 
 namespace tg {
 
@@ -18,6 +21,11 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(Listen::SceneName, Listen::Build);
     scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
     scenes.Register(LevelMap::SceneName, LevelMapScene::Build);
+    // The level map's header and the drawer open the browser for a skill.
+    Neighbours::LessonDictionary = [](SceneObject& layer) {
+        return NeighbourPopup<ProfileEnums::SkillType>::Of(
+            LessonDictionary::CreateInstance(LessonDictionaryTemplates::Browser(), layer));
+    };
     if (testScenes) TestScenes::Register(scenes);
 }
 

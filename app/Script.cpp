@@ -93,6 +93,10 @@ ScriptStep ParseLine(std::string_view text, int line, const std::string& source)
         step.flag = text.starts_with('!');
         if (step.flag) text.remove_prefix(1);
         step.text = Unquoted(text);
+    } else if (command == "type") {
+        step.kind = K::Type;
+        step.argument = p.Word("object path");
+        step.text = Unquoted(p.Rest("text"));
     } else if (command == "back") {
         step.kind = K::Back;
     } else if (command == "key") {

@@ -11,11 +11,11 @@ namespace tg {
 
 // One step of an end-to-end script.
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Tap, TapChild, Back, Key, Focus, Load, ExpectScene, ExpectActive, ExpectText, Dump, Screenshot, Quit };
+    enum class Kind { Wait, Frames, Tap, TapChild, Type, Back, Key, Focus, Load, ExpectScene, ExpectActive, ExpectText, Dump, Screenshot, Quit };
     Kind kind;
     int line = 0;
     std::string argument; // object path, scene name or file
-    std::string text;     // expect text, tap-child text
+    std::string text;     // expect text, tap-child text, typed text
     double seconds = 0;   // wait
     int frames = 0;       // frames
     bool flag = false;    // focus on, expect active true, tap-child "not showing"
@@ -23,7 +23,7 @@ struct ScriptStep {
 };
 
 // Parses scripts: one step a line, blank lines and '#' lines ignored.
-//   wait SECONDS | frames N | tap PATH | tap-child PATH TEXT | back | key NAME | focus on|off | load SCENE
+//   wait SECONDS | frames N | tap PATH | tap-child PATH TEXT | type PATH TEXT | back | key NAME | focus on|off | load SCENE
 //   expect scene NAME | expect active PATH true|false | expect text PATH TEXT
 //   dump FILE | screenshot FILE | quit
 // tap-child taps the first active child of PATH showing TEXT (!TEXT: not

@@ -6,6 +6,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/InputField.h"
 
 #include <fstream>
 
@@ -18,6 +19,7 @@ std::string Describe(const ScriptStep& step) {
     switch (step.kind) {
     case Kind::Tap: return "tap " + step.argument;
     case Kind::TapChild: return "tap-child " + step.argument;
+    case Kind::Type: return "type " + step.argument;
     case Kind::Load: return "load " + step.argument;
     case Kind::ExpectScene: return "expect scene";
     case Kind::ExpectActive: return "expect active " + step.argument;
@@ -91,6 +93,19 @@ bool ScriptDriver::Run(const ScriptStep& step) {
         releaseAt_ = object->Transform().WorldRect().Center();
         Input::PointerDown(0, releaseAt_);
         release_ = Release::Pointer;
+        return false;
+    }
+    case Kind::Type: {
+        // Focused as a tap would, then the text arrives as the platform's text
+        // input of this frame.
+        SceneObject* object = Find(step.argument);
+        InputField* field = object ? object->GetComponent<InputField>() : nullptr;
+        if (!field || !object->ActiveInHierarchy()) {
+            Fail(step, !object ? "no object at this path" : !field ? "the object has no InputField" : "the object is inactive");
+            return true;
+        }
+        field->ActivateInputField();
+        Input::TextInput(step.text);
         return false;
     }
     case Kind::Back:

@@ -1,5 +1,6 @@
 #include "app/TestScenes.h"
 
+#include "app/DictionarySampleScene.h"
 #include "app/FrameSampleScene.h"
 #include "app/LessonSampleScene.h"
 
@@ -94,6 +95,7 @@ void TestScenes::Register(SceneManager& scenes) {
     scenes.Register(FrameSampleScene::Name, FrameSampleScene::Build);
     scenes.Register(LessonSampleScene::Name, LessonSampleScene::Build);
     scenes.Register(LessonSampleScene::LevelMapName, LessonSampleScene::Build);
+    scenes.Register(DictionarySampleScene::Name, DictionarySampleScene::Build);
 }
 
 } // namespace tg

@@ -2,9 +2,14 @@
 // that updates and a running tween, with the UI layout step and no drawing;
 // and the same frame with each object showing a 40×14 plain-colour image, 200
 // labels among them, drawn on a 1080×1920 software renderer. The bare frame is
-// the floor of the drawn one. Also the frame that switches away from 4,000
-// objects with a running task each (target: under 1 ms).
+// the floor of the drawn one. Then the title screen, unchanged from frame to
+// frame, and the same with its title changing every frame. Also the frame that
+// switches away from 4,000 objects with a running task each (target: under 1 ms).
 #include "HeadlessUi.h"
+#include "app/EntryScene.h"
+#include "platform/core/Build.h"
+#include "platform/core/DataFolder.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -18,6 +23,8 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -69,6 +76,32 @@ BENCHMARK(BM_HeadlessFrame2000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawnFrame2000(benchmark::State& state) { Frames(state, true); }
 BENCHMARK(BM_DrawnFrame2000)->Unit(benchmark::kMillisecond);
+
+// Over an empty data folder of plain files: the screen's managers read their
+// settings, and there is no key to read ciphered ones.
+void TitleFrames(benchmark::State& state, bool changing) {
+    const auto data = std::filesystem::temp_directory_path() / "tangocho-bench-title";
+    std::filesystem::create_directories(data);
+    DataFolder::SetPath(data);
+    Build::SetDebug(true);
+    bench::HeadlessUi ui{true};
+    EntryScene::Build(SceneManager::Get().ActiveScene());
+    bench::HeadlessUi::Frame();
+    Text* title = SceneManager::Get().ActiveScene().Find("Canvas/Panel/Title")->GetComponent<Text>();
+    int n = 0;
+    for (auto _ : state) {
+        if (changing) title->text = (++n % 2) ? "Tangocho!" : "Tangocho";
+        bench::HeadlessUi::Frame();
+    }
+    Build::SetDebug(false);
+    std::filesystem::remove_all(data);
+}
+
+void BM_TitleScreenUnchanged(benchmark::State& state) { TitleFrames(state, false); }
+BENCHMARK(BM_TitleScreenUnchanged)->Unit(benchmark::kMillisecond);
+
+void BM_TitleScreenChanging(benchmark::State& state) { TitleFrames(state, true); }
+BENCHMARK(BM_TitleScreenChanging)->Unit(benchmark::kMillisecond);
 
 struct Waiter : Component {};
 

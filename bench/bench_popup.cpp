@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -37,17 +38,19 @@ private:
     std::filesystem::path data_;
 };
 
+// Timed by hand around the opening alone: pausing the benchmark's timer around
+// each closing frame costs more than the frame and made the run take minutes.
 void BM_OpenPausePopup(benchmark::State& state) {
     PopupScene scene;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         GamePausedPopup::CreateInstance(scene.popupTemplate, *scene.layer).Show();
-        state.PauseTiming();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         Destroy(GamePausedPopup::instance->Owner());
         bench::HeadlessUi::Frame();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenPausePopup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenPausePopup)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_FrameWithPausePopup(benchmark::State& state) {
     PopupScene scene;

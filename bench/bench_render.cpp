@@ -126,5 +126,29 @@ void BM_RelayoutCachedLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_RelayoutCachedLabels)->Unit(benchmark::kMillisecond);
 
+// 500 Arabic labels of four to nine words, wrapped in a box as a list's rows
+// are, laid out again with their runs cached: the frame of a right-to-left
+// screen that lays its labels out anew.
+void BM_LayoutArabicLabels(benchmark::State& state) {
+    static constexpr const char* kWords[] = {"مرحبا", "بالعالم", "كلمة", "درس", "مراجعة", "اليوم", "جديد",  "صعب",
+                                             "سهل",   "كتاب",    "قطة",  "ماء", "مدرسة",  "بيت",   "صديق", "عمل"};
+    Scene scene;
+    std::vector<TextSpan> spans;
+    for (int i = 0; i < 500; ++i) {
+        std::string text;
+        for (int k = 0; k < 4 + i % 6; ++k) text += std::string(k ? " " : "") + kWords[(i * 7 + k * 3) % 16];
+        spans.push_back({text, 32.f, i % 5 == 0, Color::White()});
+    }
+    TextLayoutParams box;
+    box.width = 300;
+    box.height = 120;
+    for (const auto& span : spans) scene.text->Layout({&span, 1}, box);
+    const auto created = scene.text->TexturesCreated();
+    for (auto _ : state)
+        for (const auto& span : spans) benchmark::DoNotOptimize(scene.text->Layout({&span, 1}, box));
+    if (scene.text->TexturesCreated() != created) state.SkipWithError("a cached layout rendered text");
+}
+BENCHMARK(BM_LayoutArabicLabels)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace tg

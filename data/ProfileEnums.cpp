@@ -14,4 +14,13 @@ std::string ProfileEnums::SkillName(SkillType skill) {
     return Format::Text(static_cast<int>(skill));
 }
 
+std::string ProfileEnums::SpeakerName(SpeakerType speaker) {
+    switch (speaker) {
+    case SpeakerType::Hakuren: return "Hakuren";
+    case SpeakerType::Neyumi: return "Neyumi";
+    case SpeakerType::Random: return "Random";
+    }
+    return Format::Text(static_cast<int>(speaker));
+}
+
 } // namespace tg

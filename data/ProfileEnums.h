@@ -18,6 +18,8 @@ struct ProfileEnums {
     enum class GenderType { Male = 0, Female = 1 };
     // Voice of the word recordings.
     enum class SpeakerType { Hakuren = 0, Neyumi = 1, Random = 2 };
+    // "Hakuren", "Neyumi", "Random", as the content names take them, or the number.
+    static std::string SpeakerName(SpeakerType speaker);
     enum class ArticleType { WithArticle = 0, TrimArticle = 1 };
     enum class MusicType { Random = 0, Happy = 1, Magic = 2, Rhythmic = 3, None = 4 };
     enum class KeyboardType { Simple = 0, Full = 1 };

@@ -4,6 +4,7 @@
 #include "data/WordProgressRules.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "platform/core/Saturating.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,11 +38,11 @@ void CountAnswer(Profile& profile, SkillType skill, std::string_view id, bool co
     const std::int64_t elapsed = WordProgressRules::TicksSince(word.uTimestamp, now);
     if (elapsed >= 0 && elapsed <= answerRepeatTicks) return;
     if (correct) {
-        word.counter = word.counter < 0 ? 0 : word.counter + 1;
-        ++word.correct;
+        word.counter = word.counter < 0 ? 0 : Saturating::Add(word.counter, 1);
+        Saturating::Increment(word.correct);
     } else {
-        word.counter = word.counter > 0 ? 0 : word.counter - 1;
-        ++word.wrong;
+        word.counter = word.counter > 0 ? 0 : Saturating::Add(word.counter, -1);
+        Saturating::Increment(word.wrong);
     }
     word.uTimestamp = ticks::ToUnixSeconds(now);
     word.history.push_back(correct ? 1 : 0);
@@ -123,7 +124,7 @@ void Profile::UpdateWordReviewStep(SkillType skill, std::string_view id, bool re
     if (reset)
         word.reviewStep = word.reviewStep > masteredStepIndex ? masteredStepIndex : 1;
     else
-        ++word.reviewStep;
+        Saturating::Increment(word.reviewStep);
     word.reviewTime = UnixTimestamp();
     SetWordProgress(skill, id, word);
 }
@@ -172,7 +173,7 @@ int Profile::GetOldWordCounter(SkillType skill, int oldWordsPerDay) {
 }
 
 void Profile::IncOldWordCounter(SkillType skill) {
-    if (OldWordCounterType* entry = FindSkillEntry(oldWordsCounter.list, skill)) ++entry->counter;
+    if (OldWordCounterType* entry = FindSkillEntry(oldWordsCounter.list, skill)) Saturating::Increment(entry->counter);
 }
 
 float Profile::GetWordProgressInPercent(SkillType skill, std::string_view id) const {
@@ -260,7 +261,7 @@ void Profile::AddExpPoints(SkillType skill, int id, std::int64_t points) {
         return record.skill == skill && record.id == id && record.date == date;
     });
     if (it != expPoints.list.end())
-        it->expPoints += points;
+        it->expPoints = Saturating::Add(it->expPoints, points);
     else
         expPoints.list.push_back({skill, id, date, points});
 }

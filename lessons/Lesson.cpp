@@ -18,6 +18,7 @@
 #include "shell/frame/HintPopup.h"
 #include "shell/frame/SceneLoader.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/menus/UserMenu.h"
 #include "shell/services/Parameter.h"
 #include "shell/services/UniversalFirebaseAnalytics.h"
 #include "shell/services/UniversalFirebaseApp.h"
@@ -80,13 +81,11 @@ void Lesson::WireAnswerList() {
 
 void Lesson::Start() {
     Ref<Lesson> self(this);
-    if (backButton) {
-        backButton->onClick.RemoveAll();
-        backButton->onClick.Add([self] { if (self) self->LoadPreviousScene(); });
-    }
-    if (titleText) {
-        const std::string translated = LocalizationManager::GetTranslation(lessonName);
-        titleText->text = translated.empty() ? lessonName : translated;
+    if (UserMenu* bar = UserMenu::instance.Get()) {
+        bar->OnBackButtonClick.RemoveAll();
+        bar->OnBackButtonClick.Add([self] { if (self) self->LoadPreviousScene(); });
+        bar->HideWatchVideoButton();
+        bar->SetTitle(lessonName);
     }
     BackButtonManager& back = BackButtonManager::instance();
     back.Add({"HintPopup",

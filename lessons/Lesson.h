@@ -52,8 +52,6 @@ public:
     Ref<SceneObject> popupLayer;
     Ref<SceneObject> lessonMenu;
     Ref<ButtonAnimated> lessonMenuHelpButton;
-    Ref<ButtonAnimated> backButton; // the top bar's, until the top bar exists
-    Ref<Text> titleText;
     Ref<Question> questionControler;
     Ref<Progress> progressControler;
     Ref<AnswerList> answerListControler;

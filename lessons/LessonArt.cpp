@@ -17,9 +17,10 @@
 #include "shell/frame/PopupArt.h"
 #include "shell/frame/PopupSettings.h"
 #include "shell/localization/Localize.h"
+#include "shell/menus/MenuTemplates.h"
+#include "shell/menus/UserMenu.h"
 #include "shell/widgets/ButtonAnimated.h"
 #include "shell/widgets/DotSlider.h"
-#include "shell/widgets/SkillTypeColorChanger.h"
 #include "shell/widgets/Timer.h"
 
 #include <cmath>
@@ -88,19 +89,6 @@ Timer& Countdown(SceneObject& parent, Vector2 position, Color track, Color fill,
     timer.progressImage = &progress;
     timer.progressText = &PopupArt::Label(ring, "Seconds", {.size = 52, .color = ink, .bold = true}, {0, 0}, {Size, Size});
     return timer;
-}
-
-void BuildHeader(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill) {
-    SceneObject& header = Box(screen, "Header", {0, 880}, {1080, 160});
-    Fill(header, {}, skill, false);
-    lesson.backButton = &RoundButton(header, "Back", "←", {-440, 0}, 112, palette.card, palette.ink);
-    Text& title = PopupArt::Label(header, "Title", {.size = 56, .color = Color::White(), .bold = true}, {40, 0}, {760, 120});
-    title.wrap = false;
-    lesson.titleText = &title;
-    auto& colours = header.AddComponent<SkillTypeColorChanger>();
-    for (Profile::SkillType s : {Profile::SkillType::Learn, Profile::SkillType::Listen, Profile::SkillType::Write})
-        colours.skillTypeColorList.push_back({s, SkillColor(s), SkillColor(s) * Color{0.85f, 0.85f, 0.85f, 1}});
-    colours.defaultColorImageList.push_back(header.GetComponent<Image>());
 }
 
 Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color skill) {
@@ -243,7 +231,6 @@ SceneObject& LessonArt::Root(Scene& scene) {
 void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     const FramePalette& palette = FramePalette::Current();
     const Color skill = SkillColor(lesson.skill());
-    BuildHeader(screen, lesson, palette, skill);
     lesson.progressControler = &BuildStrip(screen, palette, skill);
     Question& question = BuildCard(screen, lesson, palette, skill, lesson.skill() == Profile::SkillType::Listen);
     AnswerList& answers = BuildGrid(screen, lesson, palette, skill);
@@ -260,7 +247,11 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     lesson.popupLayer = &layer;
     lesson.lessonCompletePrefab = LessonCompletePopup();
     lesson.hintPrefab = FrameTemplates::HintPopup();
-    if (auto* colours = screen.Find("Header")->GetComponent<SkillTypeColorChanger>()) colours->UpdateColor(lesson.skill());
+    // The top bar's colour follows the skill.
+    UserMenu& bar = MenuTemplates::AddUserMenu(*screen.Parent());
+    if (SceneObject* strip = bar.Owner().Find("Strip"))
+        if (Image* image = strip->GetComponent<Image>()) image->color = skill;
+    layer.SetAsLastSibling();
     FrameTemplates::AddSceneLoader(*screen.Parent());
     screen.SetActive(true);
 }

@@ -1,6 +1,5 @@
 #include "lessons/LessonCompletePopup.h"
 
-#include "lessons/Lesson.h"
 #include "lessons/NextLessonChoice.h"
 #include "lessons/ShellSeam.h"
 #include "platform/core/Clock.h"
@@ -9,6 +8,8 @@
 #include "platform/ui/Text.h"
 #include "shell/frame/BackButtonManager.h"
 #include "shell/frame/SceneLoader.h"
+#include "shell/levelmap/LevelMap.h"
+#include "shell/menus/UserMenu.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/DotSlider.h"
 
@@ -46,9 +47,9 @@ void LessonCompletePopup::Start() {
         closeButton->onClick.RemoveAll();
         closeButton->onClick.Add(home);
     }
-    if (Lesson::instance && Lesson::instance->backButton) {
-        Lesson::instance->backButton->onClick.RemoveAll();
-        Lesson::instance->backButton->onClick.Add(home);
+    if (UserMenu::instance) {
+        UserMenu::instance->OnBackButtonClick.RemoveAll();
+        UserMenu::instance->OnBackButtonClick.Add(home);
     }
     BackButtonManager& back = BackButtonManager::instance();
     back.Remove("HintPopup");
@@ -66,7 +67,7 @@ void LessonCompletePopup::Show(Profile::SkillType skillType, int lessonLevel, in
     expPoints = points;
     if (grade) grade->progress(static_cast<int>(std::floor(static_cast<float>(progress) / 100.0f * 3.0f)));
     if (timeScore) timeScore->text = ClockText(time);
-    if (expPointScore) expPointScore->text = ShellSeam::formatNumber(expPoints) + "XP";
+    if (expPointScore) expPointScore->text = ShellSeam::FormatNumber(expPoints) + "XP";
     Profile& profile = Profile::instance();
     if (tipMessageText) tipMessageText->QuickConnect(profile.GetLastHint());
     PrepareRewardedAdToDouble(coins, 2);
@@ -92,7 +93,7 @@ void LessonCompletePopup::StoreResult() {
 }
 
 void LessonCompletePopup::CountSteps(int timeAsPassed) {
-    ShellSeam::MiscRecord& misc = ShellSeam::miscRecord;
+    AchievementSystem::MiscRecord& misc = ShellSeam::miscRecord();
     if (id == misc.lastLessonId) ShellSeam::updateStep(Step::RepeatLesson, 1);
     misc.lastLessonId = id;
     const std::int64_t now = Clock::LocalTicks();
@@ -105,7 +106,7 @@ void LessonCompletePopup::CountSteps(int timeAsPassed) {
 }
 
 void LessonCompletePopup::CountLearnStreak() {
-    ShellSeam::MiscRecord& misc = ShellSeam::miscRecord;
+    AchievementSystem::MiscRecord& misc = ShellSeam::miscRecord();
     const std::int64_t now = Clock::LocalTicks();
     const std::int64_t lastDay = misc.lastPracticeTime / TicksPerDay, today = now / TicksPerDay;
     if (lastDay == today) return;
@@ -172,8 +173,8 @@ void LessonCompletePopup::Leave(const Ref<ButtonAnimated>& button, int autoStart
     if (button) button->interactable(false);
     const Profile::SkillType skillType = skill;
     ShellSeam::addCoin(reward, [skillType, autoStartLesson] {
-        ShellSeam::levelMapSkill = skillType;
-        if (autoStartLesson > 0) ShellSeam::levelMapAutoStartLesson = autoStartLesson;
+        LevelMap::skill = skillType;
+        if (autoStartLesson > 0) LevelMap::autoStartLesson = autoStartLesson;
         if (SceneLoader::instance) SceneLoader::instance->LoadScene("LevelMap", 0);
     });
 }

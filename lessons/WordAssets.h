@@ -12,8 +12,8 @@ namespace tg {
 
 struct DictionaryWord;
 
-// The bundle names of a word's picture and voice clips, the one place that
-// spells them for the word card and the answer cards.
+// The requests for a word's picture and voice clips, for the word card and the
+// answer cards; the bundle names come from ContentNames, as the build writes them.
 class WordAssets {
 public:
     // One asset of a list load.

@@ -5,7 +5,6 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
 
-#include <SDL2/SDL_image.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -16,13 +15,19 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <new>
 
 namespace tg {
 namespace {
 constexpr const char* PictureExtension = ".png";
 constexpr const char* ClipExtensions[] = {".wav", ".ogg"};
 
+// An entry's stated size is the archive's word: deflate packs at most about
+// 1032 to 1, and no asset of ours comes near the cap.
+constexpr zip_uint64_t MaxEntryBytes = 256u << 20;
+constexpr zip_uint64_t MaxPackingRatio = 1032;
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b,
                               [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
@@ -64,7 +69,12 @@ ReadResult ReadChecked(const std::filesystem::path& file, std::string_view hash)
     CheckedFile now{std::filesystem::file_size(file, error), {}, std::string(hash)};
     if (error) return unreadable;
     now.time = std::filesystem::last_write_time(file, error);
-    std::vector<std::byte> bytes(now.size);
+    std::vector<std::byte> bytes;
+    try {
+        bytes.resize(now.size);
+    } catch (const std::bad_alloc&) {
+        return unreadable;
+    }
     std::ifstream in(file, std::ios::binary);
     if (error || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         return unreadable;
@@ -147,18 +157,27 @@ std::optional<std::vector<std::byte>> AssetBundle::ReadEntry(const std::string& 
     if (index < 0) return std::nullopt;
     zip_stat_t stat;
     zip_stat_init(&stat);
-    zip_file_t* file = nullptr;
+    const auto cannotRead = [&](const std::string& reason) {
+        Log::Error(std::string("AssetBundle:") + method + " cannot read '" + entry + "' in '" + name_ + "': " + reason);
+        return std::nullopt;
+    };
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return cannotRead(zip_strerror(archive_));
+    if (stat.size > std::min<zip_uint64_t>(MaxEntryBytes, bytes_.size() * MaxPackingRatio))
+        return cannotRead("it claims " + std::to_string(stat.size) + " bytes");
     std::vector<std::byte> bytes;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
-        (file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0))) {
+    try {
         bytes.resize(stat.size);
-        const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
-        zip_fclose(file);
-        if (read == static_cast<zip_int64_t>(stat.size)) return bytes;
+    } catch (const std::bad_alloc&) {
+        return cannotRead("out of memory");
     }
-    Log::Error(std::string("AssetBundle:") + method + " cannot read '" + entry + "' in '" + name_ + "': " +
-               zip_strerror(archive_));
-    return std::nullopt;
+    zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
+    if (!file) return cannotRead(zip_strerror(archive_));
+    const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+    const std::string error = zip_file_strerror(file);
+    zip_fclose(file);
+    if (read != static_cast<zip_int64_t>(stat.size)) return cannotRead(error);
+    return bytes;
 }
 
 std::optional<RgbaImage> AssetBundle::LoadImage(std::string_view assetName) const {

@@ -16,6 +16,8 @@ namespace {
 
 // SDL converts between layouts of up to eight channels.
 constexpr int kMaxChannels = 8;
+// Far above what Vorbis packs into a byte even of silence.
+constexpr std::uint64_t kMostSamplesPerByte = 1024;
 
 struct Decoded {
     int frequency = 0;
@@ -36,11 +38,38 @@ std::string LayoutProblem(int frequency, int channels, std::size_t samples) {
     return {};
 }
 
+std::uint32_t LittleEndian32(const std::byte* at) {
+    return std::to_integer<std::uint32_t>(at[0]) | std::to_integer<std::uint32_t>(at[1]) << 8 |
+           std::to_integer<std::uint32_t>(at[2]) << 16 | std::to_integer<std::uint32_t>(at[3]) << 24;
+}
+
+// SDL allocates what the data chunk claims before it reads a byte: the claim
+// must fit in the file. RF64 files state the data size in their "ds64" chunk.
+void CheckWavDataSize(std::span<const std::byte> bytes) {
+    std::uint64_t ds64DataSize = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::byte* chunk = bytes.data() + at;
+        const std::uint64_t size = LittleEndian32(chunk + 4);
+        const std::uint64_t left = bytes.size() - at - 8;
+        if (std::memcmp(chunk, "ds64", 4) == 0 && size >= 16 && left >= 16)
+            ds64DataSize = LittleEndian32(chunk + 16) | std::uint64_t{LittleEndian32(chunk + 20)} << 32;
+        if (std::memcmp(chunk, "data", 4) == 0) {
+            const std::uint64_t claimed = size == 0xffffffffu && ds64DataSize ? ds64DataSize : size;
+            if (claimed > left) throw std::runtime_error("the data chunk claims more bytes than the file holds");
+            return;
+        }
+        if (size > left) break;
+        at += 8 + size + (size & 1);
+    }
+    throw std::runtime_error("no data chunk");
+}
+
 // SDL reads every WAV encoding it knows (PCM, float, ADPCM, A-law, mu-law);
 // its converter then brings the data to 16 bits without touching the rate.
 Decoded DecodeWav(std::span<const std::byte> bytes) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw std::runtime_error("file too large");
+    CheckWavDataSize(bytes);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
@@ -96,7 +125,11 @@ Decoded DecodeVorbis(std::span<const std::byte> bytes) {
 
     const vorbis_info* info = ov_info(&vorbis, -1);
     Decoded out{static_cast<int>(info->rate), info->channels, {}};
-    if (const ogg_int64_t frames = ov_pcm_total(&vorbis, -1); frames > 0)
+    // The stated length only sizes the buffer up front, and only as far as
+    // Vorbis could really pack that many samples into these bytes.
+    const std::uint64_t mostSamples = std::uint64_t{bytes.size()} * kMostSamplesPerByte;
+    if (const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
+        frames > 0 && std::uint64_t(frames) * std::uint64_t(info->channels) <= mostSamples)
         out.samples.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info->channels));
 
     std::int16_t chunk[4096];

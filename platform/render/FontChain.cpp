@@ -15,19 +15,31 @@ std::vector<std::string> FontChain::DefaultFamilies() {
 }
 
 FontChain::FontChain(FontLibrary& library, const std::vector<std::string>& families) : library_(library) {
-    for (const auto& family : families) {
-        if (const auto regular = library_.Load(family, false)) {
-            const auto bold = library_.Load(family, true);
-            Add(*regular, bold ? *bold : *regular);
-        }
-    }
-    if (links_.empty()) {
-        if (const auto any = library_.LoadAny()) Add(*any, *any);
-    }
+    for (const auto& family : families) links_.push_back({family});
 }
 
-void FontChain::Add(const FontFace& regular, const FontFace& bold) {
-    if (auto probe = library_.Open(regular, kProbeSize)) links_.push_back({regular, bold, std::move(probe)});
+bool FontChain::Exists(int link) {
+    Link& l = links_[link];
+    if (!l.looked) {
+        l.looked = true;
+        const auto face = l.family.empty() ? library_.LoadAny() : library_.Load(l.family, false);
+        if (face) {
+            l.regular = *face;
+            l.probe = library_.Open(l.regular, kProbeSize);
+        }
+    }
+    return l.probe != nullptr;
+}
+
+// The default font joins the chain only when no family of it exists.
+int FontChain::First() {
+    for (int link = 0; link < int(links_.size()); ++link)
+        if (Exists(link)) return link;
+    if (links_.empty() || !links_.back().family.empty()) {
+        links_.push_back({});
+        if (Exists(int(links_.size()) - 1)) return int(links_.size()) - 1;
+    }
+    return -1;
 }
 
 bool FontChain::Provides(int link, char32_t code) const {
@@ -35,20 +47,24 @@ bool FontChain::Provides(int link, char32_t code) const {
 }
 
 int FontChain::Find(char32_t code, bool emoji) {
-    if (links_.empty()) return -1;
     auto& found = found_[emoji ? 1 : 0];
     if (const auto it = found.find(code); it != found.end()) return it->second;
     int chosen = -1;
-    for (int link = 0; link < Size() && chosen < 0; ++link) {
-        if ((!emoji || IsColor(link)) && Provides(link, code)) chosen = link;
+    for (int link = 0; link < int(links_.size()) && chosen < 0; ++link) {
+        if (Exists(link) && (!emoji || IsColor(link)) && Provides(link, code)) chosen = link;
     }
-    if (chosen < 0) chosen = emoji ? Find(code, false) : 0;
-    found.emplace(code, chosen);
+    if (chosen < 0) chosen = emoji ? Find(code, false) : First();
+    if (chosen >= 0) found.emplace(code, chosen);
     return chosen;
 }
 
 FontChain::Sized FontChain::At(int link, int pixelSize, bool bold) {
-    const Link& l = links_[link];
+    Link& l = links_[link];
+    if (bold && !l.boldLooked) {
+        l.boldLooked = true;
+        const auto face = l.family.empty() ? std::nullopt : library_.Load(l.family, true);
+        l.bold = face ? *face : l.regular;
+    }
     const FontFace& face = bold ? l.bold : l.regular;
     Sized sized{library_.Open(face, pixelSize), 1.f};
     if (face.strikeSize > 0) sized.scale = float(pixelSize) / face.strikeSize;

@@ -13,17 +13,21 @@ namespace tg {
 
 // The fallback chain: each character is drawn with the first font of the chain
 // that has it. Families fontconfig lacks are skipped; with none left, the chain
-// holds fontconfig's default font.
+// holds fontconfig's default font. A family is looked up and opened when a
+// character first reaches it, so Latin text never opens the CJK or emoji
+// fonts. Links are numbered in the order of the families.
 class FontChain {
 public:
     static std::vector<std::string> DefaultFamilies();
 
     FontChain(FontLibrary& library, const std::vector<std::string>& families);
 
-    int Size() const { return int(links_.size()); }
+    // The first link that exists; -1 when there is no font at all.
+    int First();
+    // Of links that Find or First gave.
     bool IsColor(int link) const { return links_[link].regular.color; }
     // The first link with the code point (a colour link first when emoji
-    // presentation is asked for); link 0 when none has it, -1 for an empty chain.
+    // presentation is asked for); First() when none has it.
     int Find(char32_t code, bool emoji = false);
     bool Provides(int link, char32_t code) const;
 
@@ -37,10 +41,13 @@ public:
 
 private:
     struct Link {
+        std::string family; // empty: fontconfig's default font
+        bool looked = false, boldLooked = false;
         FontFace regular, bold;
-        std::shared_ptr<TTF_Font> probe; // any size: coverage does not depend on it
+        std::shared_ptr<TTF_Font> probe; // any size: coverage does not depend on it; null when missing
     };
-    void Add(const FontFace& regular, const FontFace& bold);
+    // Looks the link's family up once; whether it exists.
+    bool Exists(int link);
 
     FontLibrary& library_;
     std::vector<Link> links_;

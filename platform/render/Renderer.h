@@ -35,6 +35,9 @@ public:
     virtual void PopClip() = 0;
     // Presents the frame; the last frame stays readable for screenshots.
     virtual void EndFrame() = 0;
+    // Presents the last frame again in place of drawing the same picture;
+    // false when it has none to show (none yet, a dropped one, another size).
+    virtual bool ShowLastFrame() = 0;
 
     // RGBA8 pixels, row-major, top row first.
     virtual std::shared_ptr<Texture> CreateTexture(int width, int height, const void* rgba) = 0;

@@ -51,19 +51,16 @@ SDL_Surface* ToRgba(SDL_Surface* rendered, int w, int h) {
 RunCache::RunCache(FontChain& fonts, Renderer& renderer)
     : fonts_(fonts), renderer_(renderer), metrics_(kMaxMetrics), textures_(kMaxTextures, kMaxTexturePixels) {}
 
-void RunCache::MakeKey(const RunStyle& style, const std::string& utf8) {
-    key_.clear();
-    key_ += std::to_string(style.font);
-    key_ += ':';
-    key_ += std::to_string(style.size);
-    key_ += style.bold ? 'b' : 'r';
-    key_ += style.rightToLeft ? '<' : '>';
-    key_ += std::to_string(style.script);
-    key_ += ':';
+// The style's fields as bytes, then the text: built in the reused buffer
+// without formatting numbers, as every word of a wrapped label is looked up.
+void RunCache::MakeKey(const RunStyle& style, std::string_view utf8) {
+    const std::int32_t fields[] = {style.font, style.size, style.bold | style.rightToLeft << 1,
+                                   std::int32_t(style.script)};
+    key_.assign(reinterpret_cast<const char*>(fields), sizeof fields);
     key_ += utf8;
 }
 
-RunMetrics RunCache::Measure(const RunStyle& style, const std::string& utf8) {
+RunMetrics RunCache::Measure(const RunStyle& style, std::string_view utf8) {
     MakeKey(style, utf8);
     if (const auto* cached = metrics_.Find(key_)) return *cached;
     const auto sized = fonts_.At(style.font, style.size, style.bold);
@@ -71,7 +68,7 @@ RunMetrics RunCache::Measure(const RunStyle& style, const std::string& utf8) {
     int w = 0, h = 0;
     if (sized.font) {
         Prepare(sized.font.get(), style);
-        if (TTF_SizeUTF8(sized.font.get(), utf8.c_str(), &w, &h) == 0) metrics = MetricsOf(sized.font.get(), w, h, sized.scale);
+        if (TTF_SizeUTF8(sized.font.get(), std::string(utf8).c_str(), &w, &h) == 0) metrics = MetricsOf(sized.font.get(), w, h, sized.scale);
     }
     return metrics_.Put(key_, metrics);
 }
@@ -82,15 +79,16 @@ RunMetrics RunCache::LineMetrics(int font, int size, bool bold) {
     return MetricsOf(sized.font.get(), 0, TTF_FontHeight(sized.font.get()), sized.scale);
 }
 
-std::shared_ptr<Texture> RunCache::Render(const RunStyle& style, const std::string& utf8) {
+std::shared_ptr<Texture> RunCache::Render(const RunStyle& style, std::string_view utf8) {
     MakeKey(style, utf8);
     if (auto* cached = textures_.Find(key_)) return *cached;
     const auto sized = fonts_.At(style.font, style.size, style.bold);
     if (!sized.font) return nullptr;
     Prepare(sized.font.get(), style);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(sized.font.get(), utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    const std::string text(utf8);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(sized.font.get(), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) {
-        Log::Error("RunCache:Render() cannot render '" + utf8 + "': " + TTF_GetError());
+        Log::Error("RunCache:Render() cannot render '" + text + "': " + TTF_GetError());
         return nullptr;
     }
     const int w = Scaled(rendered->w, sized.scale), h = Scaled(rendered->h, sized.scale);

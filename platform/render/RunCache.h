@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tg {
 
@@ -34,8 +35,8 @@ class RunCache {
 public:
     RunCache(FontChain& fonts, Renderer& renderer);
 
-    RunMetrics Measure(const RunStyle& style, const std::string& utf8);
-    std::shared_ptr<Texture> Render(const RunStyle& style, const std::string& utf8);
+    RunMetrics Measure(const RunStyle& style, std::string_view utf8);
+    std::shared_ptr<Texture> Render(const RunStyle& style, std::string_view utf8);
     // The line metrics of a font at a size, for lines with no text.
     RunMetrics LineMetrics(int font, int size, bool bold);
 
@@ -43,7 +44,7 @@ public:
     std::uint64_t TexturesCreated() const { return texturesCreated_; }
 
 private:
-    void MakeKey(const RunStyle& style, const std::string& utf8);
+    void MakeKey(const RunStyle& style, std::string_view utf8);
 
     FontChain& fonts_;
     Renderer& renderer_;

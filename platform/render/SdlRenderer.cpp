@@ -77,10 +77,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) 
         return nullptr;
     }
     auto device = std::make_shared<Device>();
-    // Frames are drawn straight into the surface, whose pixels are then at
-    // hand; square, so that an orientation swap still fits in it.
-    const int side = std::max(width, height);
-    device->surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, kFormat);
+    // Frames of this size are drawn straight into the surface, whose pixels
+    // are then at hand (a larger surface, for an orientation swap, would cost
+    // its own size again in memory touched at start-up).
+    device->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
     device->renderer = device->surface ? SDL_CreateSoftwareRenderer(device->surface) : nullptr;
     if (!device->renderer) {
         Log::Error(std::string("SdlRenderer:CreateHeadless() cannot create the software renderer: ") + SDL_GetError());
@@ -159,10 +159,12 @@ void SdlRenderer::BeginFrame(Color clear) {
     if (device_->window) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(device_->renderer, &w, &h);
+        droppedFrame_ = true;
         if (w <= 0 || h <= 0) return; // minimised: no frame, draws are dropped
         if ((w != frameWidth_ || h != frameHeight_ || !frame_) && !MakeFrameTarget(w, h)) return;
         SDL_SetRenderTarget(device_->renderer, frame_);
     }
+    droppedFrame_ = false;
     inFrame_ = true;
     if (!frame_) {
         const SDL_Rect frame{0, 0, frameWidth_, frameHeight_};
@@ -243,6 +245,19 @@ void SdlRenderer::EndFrame() {
     } else {
         SDL_RenderFlush(device_->renderer);
     }
+}
+
+bool SdlRenderer::ShowLastFrame() {
+    if (inFrame_ || !hasFrame_ || droppedFrame_) return false;
+    if (device_->window) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(device_->renderer, &w, &h);
+        if (w != frameWidth_ || h != frameHeight_) return false;
+        SDL_SetRenderTarget(device_->renderer, nullptr);
+        SDL_RenderCopy(device_->renderer, frame_, nullptr, nullptr);
+        SDL_RenderPresent(device_->renderer);
+    }
+    return true;
 }
 
 std::shared_ptr<Texture> SdlRenderer::MakeTexture(SDL_Surface* argb) {

@@ -42,6 +42,7 @@ public:
     void PushClip(Rect rect) override;
     void PopClip() override;
     void EndFrame() override;
+    bool ShowLastFrame() override;
 
     std::shared_ptr<Texture> CreateTexture(int width, int height, const void* rgba) override;
     std::shared_ptr<Texture> LoadTexture(const std::string& path) override;
@@ -62,7 +63,7 @@ private:
     std::unique_ptr<SoftwareQuads> softwareQuads_; // software renderers only
     SDL_Texture* frame_ = nullptr;
     int frameWidth_ = 0, frameHeight_ = 0;
-    bool inFrame_ = false, hasFrame_ = false, loggedDrawError_ = false;
+    bool inFrame_ = false, hasFrame_ = false, droppedFrame_ = false, loggedDrawError_ = false;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> scratch_;
 };

@@ -80,11 +80,16 @@ void ResolveScripts(std::vector<TextChar>& chars) {
 
 void ResolveLevels(std::vector<TextChar>& chars) {
     const auto n = FriBidiStrIndex(chars.size());
-    std::vector<FriBidiChar> codes(chars.size());
+    // Kept between calls: a screen of labels analyses hundreds a frame.
+    static thread_local std::vector<FriBidiChar> codes;
+    static thread_local std::vector<FriBidiCharType> types;
+    static thread_local std::vector<FriBidiBracketType> brackets;
+    static thread_local std::vector<FriBidiLevel> levels;
+    codes.resize(chars.size());
+    types.resize(chars.size());
+    brackets.resize(chars.size());
+    levels.resize(chars.size());
     for (std::size_t i = 0; i < chars.size(); ++i) codes[i] = chars[i].code;
-    std::vector<FriBidiCharType> types(chars.size());
-    std::vector<FriBidiBracketType> brackets(chars.size());
-    std::vector<FriBidiLevel> levels(chars.size());
     fribidi_get_bidi_types(codes.data(), n, types.data());
     fribidi_get_bracket_types(codes.data(), n, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON;
@@ -148,6 +153,13 @@ void ResolveBreaks(std::vector<TextChar>& chars) {
 
 void Analyse(TextParagraph& paragraph, FontChain& fonts) {
     auto& chars = paragraph.chars;
+    paragraph.utf8.clear();
+    paragraph.offsets.clear();
+    for (const TextChar& ch : chars) {
+        paragraph.offsets.push_back(int(paragraph.utf8.size()));
+        Utf::Append(paragraph.utf8, ch.code);
+    }
+    paragraph.offsets.push_back(int(paragraph.utf8.size()));
     if (chars.empty()) return;
     ResolveBreaks(chars);
     ResolveFonts(chars, fonts);
@@ -157,30 +169,40 @@ void Analyse(TextParagraph& paragraph, FontChain& fonts) {
 
 } // namespace
 
-std::vector<TextParagraph> TextAnalysis::Paragraphs(std::span<const TextSpan> spans, FontChain& fonts) {
-    std::vector<TextParagraph> paragraphs(1);
-    std::vector<char32_t> codes;
+void TextAnalysis::Paragraphs(std::span<const TextSpan> spans, FontChain& fonts, std::vector<TextParagraph>& paragraphs) {
+    std::size_t count = 1;
+    const auto next = [&]() -> TextParagraph& {
+        if (paragraphs.size() < count) paragraphs.emplace_back();
+        TextParagraph& paragraph = paragraphs[count - 1];
+        paragraph.chars.clear();
+        paragraph.span = 0;
+        return paragraph;
+    };
+    TextParagraph* current = &next();
+    static thread_local std::vector<char32_t> codes;
     for (std::size_t s = 0; s < spans.size(); ++s) {
         const int span = int(s);
-        if (paragraphs.back().chars.empty()) paragraphs.back().span = span;
+        if (current->chars.empty()) current->span = span;
         if (spans[s].text.empty()) {
-            if (spans[s].sprite) paragraphs.back().chars.push_back({.code = kObject, .span = span, .sprite = true});
+            if (spans[s].sprite) current->chars.push_back({.code = kObject, .span = span, .sprite = true});
             continue;
         }
         codes.clear();
         Utf::Decode(spans[s].text, codes);
         for (char32_t c : codes) {
             if (c == '\n') {
-                paragraphs.emplace_back().span = span;
+                ++count;
+                current = &next();
+                current->span = span;
             } else if (c == '\t') {
-                paragraphs.back().chars.push_back({.code = ' ', .span = span});
+                current->chars.push_back({.code = ' ', .span = span});
             } else if (hb_unicode_general_category(Unicode(), c) != HB_UNICODE_GENERAL_CATEGORY_CONTROL) {
-                paragraphs.back().chars.push_back({.code = c, .span = span});
+                current->chars.push_back({.code = c, .span = span});
             }
         }
     }
+    paragraphs.resize(count);
     for (auto& paragraph : paragraphs) Analyse(paragraph, fonts);
-    return paragraphs;
 }
 
 bool TextAnalysis::IsRightToLeft(const std::string& utf8) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tg {
@@ -27,6 +28,13 @@ struct TextChar {
 struct TextParagraph {
     std::vector<TextChar> chars;
     int span = 0; // where it starts: an empty paragraph's line takes that span's size
+    // The characters in UTF-8, and where each starts in it (one more for the
+    // end), so a run's text is a view, not a new string.
+    std::string utf8;
+    std::vector<int> offsets;
+    std::string_view Text(int begin, int end) const {
+        return std::string_view(utf8).substr(offsets[begin], offsets[end] - offsets[begin]);
+    }
 };
 
 // Unicode analysis for layout: paragraphs at "\n", bidi levels (FriBidi, base
@@ -35,7 +43,8 @@ struct TextParagraph {
 // characters (with the usual kinsoku exceptions) and around sprites.
 class TextAnalysis {
 public:
-    static std::vector<TextParagraph> Paragraphs(std::span<const TextSpan> spans, FontChain& fonts);
+    // Into paragraphs, whose buffers are reused.
+    static void Paragraphs(std::span<const TextSpan> spans, FontChain& fonts, std::vector<TextParagraph>& paragraphs);
     static bool IsRightToLeft(const std::string& utf8);
     // The visual order of a line's runs from their levels (rule L2 of UAX #9).
     static void VisualOrder(std::span<const std::uint8_t> levels, std::vector<int>& order);

@@ -5,7 +5,6 @@
 #include "platform/render/LineBreaker.h"
 #include "platform/render/RunCache.h"
 #include "platform/render/TextAnalysis.h"
-#include "platform/core/Utf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +53,7 @@ struct TextEngine::Impl {
     FontLibrary library;
     FontChain fonts;
     RunCache runs;
-    std::string text; // scratch for run texts
+    std::vector<TextParagraph> paragraphs; // of the text being laid out
     std::vector<Run> lineRuns;
     std::vector<std::uint8_t> levels;
     std::vector<int> order;
@@ -65,18 +64,13 @@ struct TextEngine::Impl {
         return {ch.font, PixelSize(span.size), span.bold, ch.script, ch.level % 2 == 1};
     }
 
-    const std::string& TextOf(const std::vector<TextChar>& chars, int begin, int end) {
-        text.clear();
-        for (int i = begin; i < end; ++i) Utf::Append(text, chars[i].code);
-        return text;
-    }
-
-    float Width(std::span<const TextSpan> spans, const std::vector<TextChar>& chars, int begin, int end) {
+    float Width(std::span<const TextSpan> spans, const TextParagraph& paragraph, int begin, int end) {
+        const auto& chars = paragraph.chars;
         float width = 0;
         for (int b = begin; b < end;) {
             const int e = RunEnd(chars, b, end);
             const TextSpan& span = spans[chars[b].span];
-            width += chars[b].sprite ? span.size : runs.Measure(StyleOf(chars[b], span), TextOf(chars, b, e)).width;
+            width += chars[b].sprite ? span.size : runs.Measure(StyleOf(chars[b], span), paragraph.Text(b, e)).width;
             b = e;
         }
         return width;
@@ -101,7 +95,7 @@ struct TextEngine::Impl {
                 run.metrics = {span.size, span.size, span.size * kSpriteAscent};
             } else {
                 run.style = StyleOf(chars[b], span);
-                run.metrics = runs.Measure(run.style, TextOf(chars, b, run.end));
+                run.metrics = runs.Measure(run.style, paragraph.Text(b, run.end));
             }
             line.width += run.metrics.width;
             line.ascent = std::max(line.ascent, run.metrics.ascent);
@@ -111,7 +105,7 @@ struct TextEngine::Impl {
         }
         if (out.size() == line.firstRun) {
             const TextSpan& span = spans[paragraph.span];
-            const RunMetrics empty = runs.LineMetrics(0, PixelSize(span.size), span.bold);
+            const RunMetrics empty = runs.LineMetrics(fonts.First(), PixelSize(span.size), span.bold);
             line.ascent = empty.ascent;
             descent = empty.height - empty.ascent;
         }
@@ -134,7 +128,7 @@ struct TextEngine::Impl {
             if (run.sprite) {
                 if (span.sprite) pieces.push_back({span.sprite, rect, Color::White()});
             } else if (!run.blank && run.metrics.width > 0) { // invisible marks draw nothing
-                if (auto texture = runs.Render(run.style, TextOf(paragraph.chars, run.begin, run.end))) {
+                if (auto texture = runs.Render(run.style, paragraph.Text(run.begin, run.end))) {
                     // Colour glyphs keep their own colours; only the label's alpha applies.
                     const Color tint = fonts.IsColor(run.style.font) ? Color::White().WithAlpha(span.color.a) : span.color;
                     pieces.push_back({std::move(texture), rect, tint});
@@ -145,8 +139,8 @@ struct TextEngine::Impl {
 
     TextLayoutResult Lay(std::span<const TextSpan> spans, const TextLayoutParams& params, Pass pass) {
         TextLayoutResult result;
-        if (fonts.Size() == 0) return result;
-        const auto paragraphs = TextAnalysis::Paragraphs(spans, fonts);
+        if (fonts.First() < 0) return result;
+        TextAnalysis::Paragraphs(spans, fonts, paragraphs);
         if (paragraphs.size() == 1 && paragraphs[0].chars.empty()) return result;
 
         const bool wrap = params.wrap && params.width > 0;
@@ -154,7 +148,7 @@ struct TextEngine::Impl {
         std::vector<std::pair<const TextParagraph*, LineRange>> lines;
         for (const auto& paragraph : paragraphs) {
             const auto broken = LineBreaker::Break(paragraph.chars, maxWidth, [&](int begin, int end) {
-                return Width(spans, paragraph.chars, begin, end);
+                return Width(spans, paragraph, begin, end);
             });
             result.preferredSize.x = std::max(result.preferredSize.x, broken.naturalWidth);
             for (const auto& range : broken.lines) lines.emplace_back(&paragraph, range);

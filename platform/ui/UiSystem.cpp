@@ -58,12 +58,10 @@ void UiSystem::Layout() {
 void UiSystem::LayoutAndDraw() {
     Layout();
     if (!renderer_) return;
-    renderer_->BeginFrame(clearColor);
-    list_.Begin(*renderer_, Engine::Get().ScreenSize());
+    list_.Begin(*renderer_, Engine::Get().ScreenSize(), clearColor);
     for (SceneObject* root : roots_)
         if (RootCanvas(*root)) Draw(*root, 1);
     list_.End();
-    renderer_->EndFrame();
 }
 
 void UiSystem::Draw(SceneObject& object, float alpha) {

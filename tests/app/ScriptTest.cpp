@@ -26,10 +26,11 @@ expect text Canvas/Title   Hello,  world
 expect text Canvas/Empty ""
 dump out/tree one.json
 screenshot shot.png
+type Canvas/Search/Field " か "
 quit
 )",
                                      "s.txt");
-    ASSERT_EQ(steps.size(), 14u);
+    ASSERT_EQ(steps.size(), 15u);
     EXPECT_EQ(steps[0].kind, Kind::Wait);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_DOUBLE_EQ(steps[0].seconds, 1.5);
@@ -50,7 +51,10 @@ quit
     EXPECT_EQ(steps[10].text, "");
     EXPECT_EQ(steps[11].argument, "out/tree one.json");
     EXPECT_EQ(steps[12].kind, Kind::Screenshot);
-    EXPECT_EQ(steps[13].kind, Kind::Quit);
+    EXPECT_EQ(steps[13].kind, Kind::Type);
+    EXPECT_EQ(steps[13].argument, "Canvas/Search/Field");
+    EXPECT_EQ(steps[13].text, " か ");
+    EXPECT_EQ(steps[14].kind, Kind::Quit);
 }
 
 TEST(Script, AcceptsWindowsLineEnds) {
@@ -76,6 +80,7 @@ TEST(Script, MalformedLinesNameTheLine) {
         {"expect colour A red", "s.txt:2: unknown expectation 'colour'"},
         {"expect active A yes", "s.txt:2: expected 'true' or 'false', not 'yes'"},
         {"expect text A", "s.txt:2: missing text"},
+        {"type A", "s.txt:2: missing text"},
         {"screenshot", "s.txt:2: missing file"},
     };
     for (const auto& [line, message] : cases) {

@@ -313,6 +313,32 @@ TEST_F(ProfileProgressTest, MasteredLessonsCountOncePerLesson) {
     EXPECT_EQ(profile->GetLessonsMasteredCount({Skill::Listen}), 0);
 }
 
+// A stored profile can hold any number; the next answer must not overflow it.
+TEST_F(ProfileProgressTest, CountersFromAStoredProfileStopAtTheirLimits) {
+    constexpr int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    profile->SetWordProgress(Skill::Learn, "1_1", {.id = "1_1", .reviewStep = max, .counter = max, .correct = max});
+    profile->SetWordProgress(Skill::Learn, "1_2", {.id = "1_2", .counter = min, .wrong = max});
+    profile->IncWordProgressCorrect(Skill::Learn, "1_1");
+    profile->UpdateWordReviewStep(Skill::Learn, "1_1", false);
+    profile->IncWordProgressWrong(Skill::Learn, "1_2");
+    const WordProgress right = profile->GetWordProgress(Skill::Learn, "1_1");
+    const WordProgress wrong = profile->GetWordProgress(Skill::Learn, "1_2");
+    EXPECT_EQ(right.counter, max);
+    EXPECT_EQ(right.correct, max);
+    EXPECT_EQ(right.reviewStep, max);
+    EXPECT_EQ(wrong.counter, min);
+    EXPECT_EQ(wrong.wrong, max);
+
+    profile->oldWordsCounter.list[0].counter = max;
+    profile->IncOldWordCounter(Skill::Learn);
+    EXPECT_EQ(profile->oldWordsCounter.list[0].counter, max);
+
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    profile->AddExpPoints(Skill::Learn, 1, most - 1);
+    profile->AddExpPoints(Skill::Learn, 1, 5);
+    EXPECT_EQ(profile->GetExpPoints().list.at(0).expPoints, most);
+}
+
 TEST_F(ProfileProgressTest, ExpPointsGatherPerLocalDay) {
     // 23:30 UTC is already the next day locally.
     clock->SetUtcTicks(ticks::FromDate(2025, 12, 31, 23, 30));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -127,6 +128,80 @@ expect text Canvas/Status "SampleTour ended"
 )",
                                     {"TANGOCHO_TEST_SCENES=1"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+// The pixels of a square that are plainly coloured, as a picture's are and
+// the paper, cards and greys of the panel are not.
+int ColouredPixels(const Image& image, int x0, int y0, int size) {
+    int coloured = 0;
+    for (int y = y0; y < y0 + size; ++y)
+        for (int x = x0; x < x0 + size; ++x) {
+            const std::uint8_t* p = image.At(x, y);
+            const int high = std::max({p[0], p[1], p[2]}), low = std::min({p[0], p[1], p[2]});
+            if (high - low > 80) ++coloured;
+        }
+    return coloured;
+}
+
+TEST_F(ScriptRun, TheDictionarySampleBrowsesLessonsCardsWordSetsSearchAndKanaPagesByDayAndNight) {
+    const fs::path card = dir / "card.png", night = dir / "night.png";
+    const std::string panel = "Canvas/PopupLayer/LessonDictionary/Panel";
+    const std::string lessons = panel + "/Lessons/Viewport/Content", words = panel + "/Words/Viewport/Content";
+    const std::string kana = panel + "/KanaPages/Viewport/Content";
+    const RunResult run = RunScript(R"(load DictionarySample
+tap Canvas/Learn
+wait 0.5
+expect text )" + lessons + R"(/Lesson1/Title Greetings
+expect text )" + lessons + R"(/Lesson4/Title Colours
+tap )" + panel + R"(/LevelPages/Viewport/Content/Page0
+wait 0.8
+expect text )" + lessons + R"(/CategoryName/Title "Level 1"
+expect active )" + lessons + R"(/Lesson38 true
+tap )" + lessons + R"(/Lesson1
+wait 0.3
+tap )" + lessons + R"(/Lesson1Full/Words/Word1_1
+wait 0.3
+expect text )" + lessons + R"(/Lesson1Full/Words/Card1_1/Translation "good morning"
+expect text )" + lessons + R"(/Lesson1Full/Words/Card1_1/Transcription [ohayou]
+screenshot )" + card.string() + R"(
+tap )" + lessons + R"(/Lesson1Full/Words/Card1_1/Favorite
+tap )" + panel + R"(/Filter
+wait 0.3
+tap Canvas/PopupLayer/LessonDictionary/Choices/FilterChoices/Menu/FavoritesWords
+wait 0.5
+expect active )" + words + R"(/Word1_1 true
+tap )" + panel + R"(/Search
+type )" + panel + R"(/SearchInput/Field か
+wait 0.5
+expect text )" + words + R"(/Word3_1/Word かぞく（家族）
+expect active )" + words + R"(/Word9_3 true
+tap )" + panel + R"(/SearchInput/Cancel
+wait 0.6
+tap )" + kana + R"(/Page5
+wait 0.6
+tap )" + kana + R"(/Page8
+wait 0.6
+tap )" + kana + R"(/Page9
+wait 0.6
+expect text )" + words + R"(/Word1_2/Word こんにちは
+tap )" + panel + R"(/Close
+tap Canvas/Lesson1
+wait 0.5
+expect active )" + words + R"(/Word1_1 true
+expect active )" + words + R"(/Word1_8 true
+tap )" + panel + R"(/Close
+tap Canvas/Night
+wait 1
+tap Canvas/Learn
+wait 0.5
+screenshot )" + night.string() + "\n",
+                                    {"TANGOCHO_TEST_SCENES=1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The card's picture, left in the first card under the lesson's header.
+    EXPECT_GT(ColouredPixels(LoadPng(card), 214, 1078, 100), 2000);
+    const Image dark = LoadPng(night);
+    const std::uint8_t* paper = dark.At(540, 1700); // the panel below the list
+    EXPECT_LT(paper[0] + paper[1] + paper[2], 3 * 90);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "lessons/LessonArt.h"
 #include "lessons/NextLessonChoice.h"
 #include "platform/ui/Text.h"
+#include "shell/levelmap/LevelMap.h"
 #include "shell/frame/SceneLoader.h"
 #include "shell/widgets/DotSlider.h"
 
@@ -100,14 +101,14 @@ TEST_F(LessonCompletePopupTest, TheFirstExitMakesTheOthersInert) {
 }
 
 TEST_F(LessonCompletePopupTest, RepeatAndNextNameTheLessonTheLevelMapOpens) {
-    ShellSeam::levelMapAutoStartLesson = 0;
+    LevelMap::autoStartLesson = 0;
     Open(50, 40, 10, 60).RepeatLesson();
-    EXPECT_EQ(ShellSeam::levelMapAutoStartLesson, 1);
-    ShellSeam::levelMapAutoStartLesson = 0;
+    EXPECT_EQ(LevelMap::autoStartLesson, 1);
+    LevelMap::autoStartLesson = 0;
     Destroy(LessonCompletePopup::instance->Owner());
     Advance(0.1);
     Open(50, 40, 10, 60).NextLesson();
-    EXPECT_GT(ShellSeam::levelMapAutoStartLesson, 1); // never the finished lesson
+    EXPECT_GT(LevelMap::autoStartLesson, 1); // never the finished lesson
 }
 
 TEST(NextLessonChoiceTest, TheLeastLearntAndOldestWinsAndNoneGivesZero) {

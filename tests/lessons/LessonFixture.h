@@ -31,10 +31,11 @@ protected:
 
     void SetUp() override {
         WidgetFixture::SetUp();
-        seams_ = Seams{ShellSeam::addCoin, ShellSeam::updateStep, ShellSeam::updateUsage, ShellSeam::resetStep};
+        seams_ = Seams{ShellSeam::addCoin, ShellSeam::updateStep, ShellSeam::updateUsage, ShellSeam::resetStep,
+                       ShellSeam::miscRecord};
         ShellSeam::updateStep = [this](StepKind step, std::int64_t amount) { steps.emplace_back(step, amount); };
         ShellSeam::updateUsage = [this](ShellSeam::StatType stat, int amount) { usage.emplace_back(stat, amount); };
-        ShellSeam::miscRecord = {};
+        ShellSeam::miscRecord = [this]() -> AchievementSystem::MiscRecord& { return misc; };
         Profile& profile = Profile::instance();
         profile.DeleteProfileProgress();
         profile.ResetExpPoints();
@@ -52,6 +53,7 @@ protected:
         ShellSeam::updateStep = seams_.updateStep;
         ShellSeam::updateUsage = seams_.updateUsage;
         ShellSeam::resetStep = seams_.resetStep;
+        ShellSeam::miscRecord = seams_.miscRecord;
         WidgetFixture::TearDown();
     }
 
@@ -99,6 +101,7 @@ protected:
 
     std::vector<std::pair<StepKind, std::int64_t>> steps;
     std::vector<std::pair<ShellSeam::StatType, int>> usage;
+    AchievementSystem::MiscRecord misc;
 
 private:
     struct Seams {
@@ -106,6 +109,7 @@ private:
         decltype(ShellSeam::updateStep) updateStep;
         decltype(ShellSeam::updateUsage) updateUsage;
         decltype(ShellSeam::resetStep) resetStep;
+        decltype(ShellSeam::miscRecord) miscRecord;
     } seams_;
 };
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 using namespace tg;
@@ -84,6 +85,40 @@ TEST_F(AssetBundleTest, HoldsNamedPicturesAndClips) {
     EXPECT_FALSE(bundle->Contains("apple"));
     EXPECT_FALSE(bundle->LoadImage("apple"));
     EXPECT_FALSE(bundle->LoadAudioClip("apple"));
+}
+
+// What an entry or a picture claims about its size is checked before anything
+// is allocated for it, and a picture must be a PNG whatever the decoder would take.
+TEST_F(AssetBundleTest, EntriesAndPicturesThatOverstateOrMisnameAreRefused) {
+    Bytes huge = PngBytes(2, 1, {0xff0000ff, 0x0000ff80});
+    for (std::size_t at : {16, 20}) huge[at] = std::byte{0x7f}; // width and height near 2^31
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)";
+    Bytes svgBytes(svg.size());
+    std::memcpy(svgBytes.data(), svg.data(), svg.size());
+    WriteZip(file_, {{"apple.png", PngBytes(2, 1, {0xff0000ff, 0x0000ff80})},
+                     {"huge.png", huge},
+                     {"drawing.png", svgBytes}});
+    Bytes archive = ReadBytes(file_);
+    // The central directory's record of "apple.png" now claims 3.75 GB.
+    const std::string central = "PK\x01\x02";
+    const auto record = std::search(archive.begin(), archive.end(), central.begin(), central.end(),
+                                    [](std::byte b, char c) { return b == std::byte(c); });
+    ASSERT_NE(record, archive.end());
+    for (int i = 0; i < 4; ++i) record[24 + i] = std::byte{i == 3 ? std::uint8_t{0xf0} : std::uint8_t{0}};
+
+    const auto bundle = AssetBundle::Open("cards/1.bundle", archive);
+    ASSERT_TRUE(bundle);
+    const struct { const char* name; const char* line; } cases[] = {
+        {"apple", "AssetBundle:LoadImage() cannot read 'apple.png' in 'cards/1.bundle': it claims 4026531840 bytes"},
+        {"huge", "AssetBundle:LoadImage() cannot decode 'huge.png' in 'cards/1.bundle': a picture of 2130706434 x "
+                 "2130706433 pixels"},
+        {"drawing", "AssetBundle:LoadImage() cannot decode 'drawing.png' in 'cards/1.bundle': not a PNG picture"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(bundle->LoadImage(c.name)) << c.name;
+        EXPECT_EQ(log.lines, std::vector<std::string>{c.line});
+    }
 }
 
 TEST_F(AssetBundleTest, RefusesWhatIsNotABundle) {

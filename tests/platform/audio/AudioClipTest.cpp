@@ -70,6 +70,14 @@ TEST(AudioClipTest, FailuresGiveNullAndAnError) {
         for (std::size_t i = keep; i < bytes.size(); ++i) bytes[i] = static_cast<std::byte>(i * 7);
         return bytes;
     };
+    // A 321-byte file whose data chunk claims 4 GB, which SDL would allocate.
+    auto claimingData = [](std::vector<std::byte> bytes, std::uint32_t size) {
+        const std::string data = "data";
+        auto at = std::search(bytes.begin(), bytes.end(), data.begin(), data.end(),
+                              [](std::byte b, char c) { return b == std::byte(c); });
+        for (int i = 0; i < 4; ++i) at[4 + i] = std::byte(size >> (8 * i));
+        return bytes;
+    };
     struct Case {
         const char* what;
         std::function<std::shared_ptr<const AudioClip>()> load;
@@ -81,6 +89,9 @@ TEST(AudioClipTest, FailuresGiveNullAndAnError) {
         {"no bytes", [] { return AudioClip::Load("empty", {}); }, "AudioClip:Load() 'empty': neither a WAV nor an OGG"},
         {"text", [] { return LoadBytes({std::byte{'h'}, std::byte{'i'}}); }, "AudioClip:Load() 'clip': neither"},
         {"WAV cut in its header", [&] { return LoadBytes(cut(wav, 30)); }, "AudioClip:Load() 'clip': "},
+        {"WAV whose data chunk claims 4 GB", [&] { return LoadBytes(claimingData(wav, 0xfffffff0u)); },
+         "AudioClip:Load() 'clip': the data chunk claims more bytes than the file holds"},
+        {"WAV without a data chunk", [&] { return LoadBytes(cut(wav, 36)); }, "AudioClip:Load() 'clip': no data chunk"},
         {"WAV without samples", [] { return LoadBytes(WavBytes(8000, 1, 16, {})); }, "AudioClip:Load() 'clip': no samples"},
         {"OGG with corrupt headers", [&] { return LoadBytes(garbageAfter(ogg, 40)); },
          "AudioClip:Load() 'clip': not an OGG Vorbis stream"},

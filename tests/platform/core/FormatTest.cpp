@@ -155,5 +155,19 @@ TEST(FormatTest, ParseTakesOnlyAWholeInvariantNumber) {
     }
 }
 
+// Shares come as float answer ratios and double means; the shown number must
+// not pick up their binary noise.
+TEST(FormatTest, ASharePercentIsTheCeilingOfTheProductRoundedToFourDecimals) {
+    const struct {
+        double share;
+        int percent;
+    } cases[] = {
+        {1.f / 5, 20}, {2.f / 5, 40}, {3.f / 5, 60}, {4.f / 5, 80}, {1.f / 3, 34}, {2.f / 3, 67},
+        {1.0 / 5, 20}, {3.0 / 5, 60}, {150.0 / 1000, 15}, {0.5, 50}, {0, 0}, {1, 100}, {1e-7, 0}, {1e-5, 1},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Format::Percent(c.share), c.percent) << c.share;
+}
+
 } // namespace
 } // namespace tg

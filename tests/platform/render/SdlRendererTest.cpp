@@ -234,17 +234,29 @@ TEST_F(SdlRendererTest, ResizeKeepsTexturesAndTexturesMayOutliveTheRenderer) {
     EXPECT_EQ(frame.width, 20);
     EXPECT_EQ(frame.At(19, 9), kRed);
 
-    renderer->Resize(300, 100); // larger than the first size: drawn another way
+    renderer->Resize(48, 64); // not within the first size: drawn another way
     renderer->BeginFrame(Color::Black());
-    DrawQuad(*renderer, nullptr, {290, 0, 10, 100}, Color::Rgba(255, 0, 0));
+    DrawQuad(*renderer, nullptr, {38, 0, 10, 64}, Color::Rgba(255, 0, 0));
     renderer->EndFrame();
-    const Frame larger = Read(*renderer);
-    EXPECT_EQ(larger.width, 300);
-    EXPECT_EQ(larger.At(299, 99), kRed);
-    EXPECT_EQ(larger.At(289, 99), kBlack);
+    const Frame swapped = Read(*renderer);
+    EXPECT_EQ(swapped.width, 48);
+    EXPECT_EQ(swapped.At(47, 63), kRed);
+    EXPECT_EQ(swapped.At(37, 63), kBlack);
 
     renderer.reset();
     texture.reset(); // destroys its SDL texture, then the device it kept
+}
+
+TEST_F(SdlRendererTest, ShowsItsLastFrameAgainOnlyWhenItHasOne) {
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(renderer->ShowLastFrame()); // none yet
+    renderer->BeginFrame(Color::Rgba(255, 0, 0));
+    EXPECT_FALSE(renderer->ShowLastFrame()); // one being drawn
+    renderer->EndFrame();
+    EXPECT_TRUE(renderer->ShowLastFrame());
+    EXPECT_EQ(Read(*renderer).At(63, 47), kRed);
+    renderer->Resize(48, 64);
+    EXPECT_FALSE(renderer->ShowLastFrame());
 }
 
 TEST_F(SdlRendererTest, LoadTextureReadsPngAndFailsCleanly) {

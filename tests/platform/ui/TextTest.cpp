@@ -10,35 +10,15 @@
 using namespace tg;
 using namespace tg::test;
 
-// Text measured and rendered by the real engine on a headless renderer, drawn
-// through the recording one.
-class TextTest : public UiTest {
+class TextTest : public TextUiTest {
 protected:
-    static void SetUpTestSuite() {
-        sdl_ = SdlRenderer::CreateHeadless(64, 64).release();
-        engine_ = new TextEngine(*sdl_);
-    }
-    static void TearDownTestSuite() {
-        delete engine_;
-        delete sdl_;
-    }
-    void SetUp() override {
-        UiTest::SetUp();
-        UiSystem::Get().SetTextEngine(engine_);
-    }
     Text& Label(const std::string& text, Vector2 size = {400, 300}) {
         Text& label = Child(MakeCanvas(), "Label", size).AddComponent<Text>();
         label.text = text;
         label.fontSize = 40;
         return label;
     }
-
-    static SdlRenderer* sdl_;
-    static TextEngine* engine_;
 };
-
-SdlRenderer* TextTest::sdl_ = nullptr;
-TextEngine* TextTest::engine_ = nullptr;
 
 TEST_F(TextTest, CountsLinesInItsRect) {
     const std::string longText = "The quick brown fox jumps over the lazy dog again and again";

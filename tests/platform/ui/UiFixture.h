@@ -5,6 +5,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/TextEngine.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
@@ -35,6 +37,8 @@ public:
     std::vector<Rect> clips, pushedClips;
     std::map<const Texture*, std::vector<std::uint8_t>> pixels;
     int frames = 0;
+    bool keepsFrames = false; // whether ShowLastFrame shows one
+    int framesShownAgain = 0;
 
     Vector2 OutputSize() const override { return size; }
     void BeginFrame(Color) override {
@@ -52,6 +56,10 @@ public:
     void EndFrame() override {
         EXPECT_TRUE(clips.empty()) << "unbalanced clips";
         ++frames;
+    }
+    bool ShowLastFrame() override {
+        framesShownAgain += keepsFrames;
+        return keepsFrames;
     }
     std::shared_ptr<Texture> CreateTexture(int width, int height, const void* rgba) override {
         auto texture = std::make_shared<Texture>(nullptr, width, height);
@@ -154,6 +162,27 @@ protected:
 
     FakeRenderer renderer;
     FrameBackend backend;
+};
+
+// Labels measured and rendered by the real text engine on a headless
+// renderer (one for the suite), drawn through the recording one.
+class TextUiTest : public UiTest {
+protected:
+    static void SetUpTestSuite() {
+        sdl_ = SdlRenderer::CreateHeadless(64, 64).release();
+        engine_ = new TextEngine(*sdl_);
+    }
+    static void TearDownTestSuite() {
+        delete engine_;
+        delete sdl_;
+    }
+    void SetUp() override {
+        UiTest::SetUp();
+        UiSystem::Get().SetTextEngine(engine_);
+    }
+
+    static inline SdlRenderer* sdl_ = nullptr;
+    static inline TextEngine* engine_ = nullptr;
 };
 
 } // namespace tg::test

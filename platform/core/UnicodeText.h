@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tg {
+
+// Case and normal forms of UTF-8 texts, in the invariant (root) locale.
+class UnicodeText {
+public:
+    // Lower case by the root locale's full case mapping (Latin, Cyrillic, Greek ...).
+    static std::string ToLower(std::string_view utf8);
+    // Canonical composition (NFC), so that a kana and its separate voicing
+    // mark compare equal to the composed kana.
+    static std::string ToNfc(std::string_view utf8);
+};
+
+} // namespace tg
