@@ -24,6 +24,8 @@
 #include "shell/widgets/Timer.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace tg {
 namespace {
@@ -205,6 +207,11 @@ AnswerList& BuildGrid(SceneObject& screen, Lesson& lesson, const FramePalette& p
 Sprite LessonArt::Tinted(const Sprite& white, Color color) {
     Renderer* renderer = UiSystem::Get().GetRenderer();
     if (!white.texture || !white.texture->Pixels() || !renderer) return white;
+    // Every scene of a run asks for the same few: each is made once.
+    using Key = std::tuple<std::uint64_t, float, float, float, float>;
+    static std::map<Key, Sprite> made;
+    const Key key{white.texture->Id(), color.r, color.g, color.b, color.a};
+    if (const auto found = made.find(key); found != made.end()) return found->second;
     std::vector<std::uint8_t> rgba = *white.texture->Pixels();
     const std::uint8_t channel[3] = {static_cast<std::uint8_t>(std::lround(color.r * 255)),
                                      static_cast<std::uint8_t>(std::lround(color.g * 255)),
@@ -217,6 +224,7 @@ Sprite LessonArt::Tinted(const Sprite& white, Color color) {
     sprite.texture = renderer->CreateTexture(white.texture->Width(), white.texture->Height(), rgba.data());
     if (!sprite.texture) return white;
     sprite.texture->KeepPixels(std::move(rgba));
+    made.emplace(key, sprite);
     return sprite;
 }
 

@@ -1,9 +1,8 @@
 #include "platform/audio/MixerAudioBackend.h"
 
 #include "platform/audio/MixerAudioSource.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
-
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,18 +23,23 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
         Log::Warning("MixerAudioBackend:Open() the audio device is open already");
         return nullptr;
     }
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (!mix) {
+        Log::Warning(std::string("MixerAudioBackend:Open() no audio: cannot load SDL_mixer: ") + SDL_GetError());
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         Log::Warning(std::string("MixerAudioBackend:Open() no audio: ") + SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) < 0) {
+    if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) < 0) {
         Log::Warning(std::string("MixerAudioBackend:Open() no audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Format format{};
-    Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
-    Mix_MasterVolume(MIX_MAX_VOLUME); // SDL_mixer keeps it across close and open
+    mix->QuerySpec(&format.frequency, &format.format, &format.channels);
+    mix->MasterVolume(MIX_MAX_VOLUME); // SDL_mixer keeps it across close and open
     deviceOpen = true;
     Log::Info("MixerAudioBackend:Open() " + std::string(SDL_GetCurrentAudioDriver()) + ", " +
               std::to_string(format.frequency) + " Hz, " + std::to_string(format.channels) + " channels");
@@ -43,7 +47,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_CloseAudio();
+    MixerLibrary::Get()->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
 }
@@ -52,7 +56,7 @@ std::unique_ptr<AudioSource> MixerAudioBackend::CreateSource() {
     int channel;
     if (freeChannels_.empty()) {
         channel = nextChannel_++;
-        if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+        if (channel >= MixerLibrary::Get()->AllocateChannels(-1)) MixerLibrary::Get()->AllocateChannels(channel + 1);
     } else {
         channel = freeChannels_.back();
         freeChannels_.pop_back();
@@ -62,7 +66,7 @@ std::unique_ptr<AudioSource> MixerAudioBackend::CreateSource() {
 
 void MixerAudioBackend::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
-    Mix_MasterVolume(MixVolume(master_));
+    MixerLibrary::Get()->MasterVolume(MixVolume(master_));
 }
 
 int MixerAudioBackend::MixVolume(float volume) {

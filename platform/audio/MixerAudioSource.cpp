@@ -1,21 +1,28 @@
 #include "platform/audio/MixerAudioSource.h"
 
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
 
 #include <memory>
 #include <string>
 
 namespace tg {
+namespace {
+
+// Loaded: the backend that made the source opened a device with it.
+const MixerLibrary& Mix() { return *MixerLibrary::Get(); }
+
+} // namespace
 
 MixerAudioSource::MixerAudioSource(MixerAudioBackend& backend, int channel)
     : AudioSource(backend), backend_(backend), channel_(channel) {
     chunk_.volume = MIX_MAX_VOLUME;
-    Mix_Volume(channel_, MIX_MAX_VOLUME); // a reused channel keeps its last volume
+    Mix().Volume(channel_, MIX_MAX_VOLUME); // a reused channel keeps its last volume
 }
 
 MixerAudioSource::~MixerAudioSource() {
-    Mix_HaltChannel(channel_);
+    Mix().HaltChannel(channel_);
     backend_.ReleaseChannel(channel_);
 }
 
@@ -25,10 +32,10 @@ void MixerAudioSource::Start(bool clipChanged) {
     if (chunk_.alen == 0) return;
     mixedBytes_ = 0;
     // SDL_mixer drops a channel's effects when it finishes, so each play registers again.
-    Mix_RegisterEffect(channel_, CountMixed, nullptr, this);
-    if (Mix_PlayChannel(channel_, &chunk_, IsLooping() ? -1 : 0) < 0) {
+    Mix().RegisterEffect(channel_, CountMixed, nullptr, this);
+    if (Mix().PlayChannel(channel_, &chunk_, IsLooping() ? -1 : 0) < 0) {
         Log::Error("MixerAudioSource:Play() '" + CurrentClip().Name() + "': " + Mix_GetError());
-        Mix_UnregisterAllEffects(channel_);
+        Mix().UnregisterAllEffects(channel_);
     }
 }
 
@@ -61,14 +68,18 @@ bool MixerAudioSource::Convert() {
     return true;
 }
 
+void MixerAudioSource::Halt() { Mix().HaltChannel(channel_); }
+
+bool MixerAudioSource::Running() const { return Mix().Playing(channel_) != 0; }
+
 void MixerAudioSource::SetPaused(bool paused) {
     if (paused)
-        Mix_Pause(channel_);
+        Mix().Pause(channel_);
     else
-        Mix_Resume(channel_);
+        Mix().Resume(channel_);
 }
 
-void MixerAudioSource::ApplyVolume(float volume) { Mix_Volume(channel_, MixerAudioBackend::MixVolume(volume)); }
+void MixerAudioSource::ApplyVolume(float volume) { Mix().Volume(channel_, MixerAudioBackend::MixVolume(volume)); }
 
 std::int64_t MixerAudioSource::FramesPlayed() const {
     // Scaled from device frames back to the clip's own rate.

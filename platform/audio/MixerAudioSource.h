@@ -21,10 +21,10 @@ public:
 
 private:
     void Start(bool clipChanged) override;
-    void Halt() override { Mix_HaltChannel(channel_); }
+    void Halt() override;
     void SetPaused(bool paused) override;
     void ApplyVolume(float volume) override;
-    bool Running() const override { return Mix_Playing(channel_) != 0; }
+    bool Running() const override;
     std::int64_t FramesPlayed() const override;
 
     // Points the chunk at CurrentClip() in the device's layout; false if it cannot.

@@ -100,7 +100,7 @@ public:
         back.sprite = UiSystem::Get().Shapes().Circle();
         back.color = Track;
         close.AddComponent<Button>().onClick.Add([this] { Close(); });
-        Label(close, "Label", 64, Color::White(), {0, 0}, {120, 120}).text = "\u2715";
+        Label(close, "Label", 72, Color::White(), {0, 4}, {120, 120}).text = "\u00d7";
     }
 
     void Play(std::shared_ptr<RewardedVideoAd> ad, RewardedVideoAd::EarnedReward onEarned) {

@@ -41,9 +41,14 @@ Image& Bar(SceneObject& parent, const char* name, Vector2 position, Vector2 size
     track.Transform().anchoredPosition = position;
     track.Transform().SetSize(size);
     PopupArt::RoundedImage(track, palette.quiet, size.y / 2);
+    // A plain fill between the track's round ends: a filled rounded sprite
+    // would squeeze its corners.
     SceneObject& fill = SceneObject::Create(track, "Fill");
     fill.Transform().Stretch();
-    Image& image = PopupArt::RoundedImage(fill, palette.accent, size.y / 2);
+    fill.Transform().SetOffsets({size.y / 2, 6}, {-size.y / 2, -6});
+    Image& image = fill.AddComponent<Image>();
+    image.color = palette.accent;
+    image.raycastTarget = false;
     image.type = Image::Type::Filled;
     image.fillMethod = Image::FillMethod::Horizontal;
     image.fillOrigin = Image::Left;

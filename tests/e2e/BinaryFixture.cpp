@@ -34,7 +34,9 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
     std::vector<std::string> env;
     const auto changed = [&](const std::string& entry) {
         const std::string name = entry.substr(0, entry.find('='));
-        if (name == "TANGOCHO_CONFIG" || name == "TANGOCHO_TEST_SCENES") return true;
+        if (name == "TANGOCHO_CONFIG" || name == "TANGOCHO_TEST_SCENES" || name == "TANGOCHO_ADS" ||
+            name == "TANGOCHO_OFFLINE")
+            return true;
         for (const std::string& c : changes)
             if (c.substr(0, c.find('=')) == name) return true;
         return false;

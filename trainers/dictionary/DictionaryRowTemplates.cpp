@@ -201,8 +201,8 @@ Template DictionaryRowTemplates::WordCard() {
                 full.illustration = &image;
 
                 const float x = 140;
-                full.wordLabel = &Art::RowLabel(card, "Word", {.size = 76, .color = palette.ink, .bold = true},
-                                                {x, 150}, {480, 110});
+                full.wordLabel = &Art::RowLabel(card, "Word", {.size = 68, .color = palette.ink, .bold = true},
+                                                {x - 20, 150}, {440, 110});
                 full.transcriptionLabel =
                     &Art::RowLabel(card, "Transcription", {.size = 40, .color = palette.mutedInk}, {x, 70}, {480, 60});
                 full.translationLabel =

@@ -171,3 +171,21 @@ TEST(FormatTest, ASharePercentIsTheCeilingOfTheProductRoundedToFourDecimals) {
 
 } // namespace
 } // namespace tg
+
+namespace tg {
+TEST(FormatParseDateTest, AFixedWidthDateReadsBackAsItsTicksAndAnythingElseIsRefused) {
+    constexpr std::string_view pattern = "yyyy-MM-dd HH:mm:ss";
+    std::int64_t t = 0;
+    ASSERT_TRUE(Format::ParseDate("2026-03-10 23:58:07", pattern, t));
+    EXPECT_EQ(t, ticks::FromDate(2026, 3, 10, 23, 58, 7));
+    EXPECT_EQ(Format::Date(t, pattern), "2026-03-10 23:58:07");
+    for (std::string_view bad : {"2026-02-31 10:00:00", "2026-13-01 10:00:00", "2026-03-10 24:00:00",
+                                 "2026-03-10T10:00:00", "2026-3-10 10:00:00", "2026-03-10 10:00:00 ", "", "yesterday"}) {
+        SCOPED_TRACE(bad);
+        std::int64_t out = 42;
+        EXPECT_FALSE(Format::ParseDate(bad, pattern, out));
+        EXPECT_EQ(out, 42);
+    }
+}
+
+} // namespace tg

@@ -33,7 +33,7 @@ protected:
         LocalizationTable::SetCurrentLanguage("en");
         Profile& learner = profile();
         learner.DeleteProfileProgress();
-        learner.ignoreWord.list.clear();
+        for (IgnoreWordType& set : learner.ignoreWord.list) set.wordIdList.clear();
         learner.favoriteWordsHistory.clear();
         learner.transcripton = Dictionary::TranscriptionType::Phonetic;
         layer = &SceneObject::CreateRoot(scene(), "PopupLayer");

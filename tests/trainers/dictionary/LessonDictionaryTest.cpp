@@ -185,6 +185,36 @@ TEST_F(LessonDictionaryTest, TheCardJoinsTheArticleAndLightsTheTagsOfTheGender) 
     }
 }
 
+TEST_F(LessonDictionaryTest, AnIgnoredWordsCardOffersRestoreWhichShowsDeleteAndLeavesTheList) {
+    profile().AddIgnoreWord(Skill::Learn, "1_1");
+    LessonDictionary& browser = Browser();
+    WordFull& card = CardOfFirstWord(browser);
+    EXPECT_TRUE(card.restoreButton->Owner().ActiveSelf());
+    EXPECT_FALSE(card.deleteButton->Owner().ActiveSelf());
+    card.restoreButton->onClick.Invoke();
+    EXPECT_FALSE(profile().IsIgnoreWord(Skill::Learn, "1_1"));
+    EXPECT_FALSE(card.restoreButton->Owner().ActiveSelf());
+    EXPECT_TRUE(card.deleteButton->Owner().ActiveSelf());
+    card.deleteButton->onClick.Invoke();
+    EXPECT_FALSE(profile().IsIgnoreWord(Skill::Learn, "1_1"));
+}
+
+TEST_F(LessonDictionaryTest, HidingFoldsAndDestroysEveryCardAndExpandedLessonAndKeepsTheLists) {
+    LessonDictionary& browser = Browser();
+    CardOfFirstWord(browser);
+    browser.Hide();
+    Frame();
+    EXPECT_TRUE(RowList::Live<WordFull>(browser.WordContainer()).empty());
+    EXPECT_EQ(Rows(browser.WordContainer()), Ids(CourseLesson(1).word_list));
+
+    browser.Show(Skill::Learn);
+    Built(browser);
+    Row<LessonWordListShort>(browser.LessonContainer(), "Lesson2").ShowMore();
+    browser.Hide();
+    Frame();
+    EXPECT_EQ(Rows(browser.LessonContainer()), LessonRows(1));
+}
+
 TEST_F(LessonDictionaryTest, TheStarOnTwoCardsOfOneWordEndsAsTheLastTapSetIt) {
     SceneObject& list = SceneObject::Create(*layer, "List");
     const DictionaryWord word = CourseLesson(1).word_list[0];
