@@ -7,6 +7,7 @@
 #include "app/SceneRegistry.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "data/CacheContent.h"
 #include "data/Profile.h"
 #include "data/RemoteValues.h"
 #include "data/SaveManager.h"
@@ -17,12 +18,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/ads/AdManager.h"
 #include "shell/audio/AudioDevice.h"
-#include "shell/audio/Screen.h"
+#include "shell/screen/Screen.h"
 #include "shell/localization/LocalizationSetup.h"
 #include "shell/services/UniversalFirebaseApp.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
@@ -108,6 +110,9 @@ void Application::Prepare() {
     DataFolderSetup::Prepare(dataDir);
     DataFolder::SetPath(dataDir);
     SaveManager::SetKeys(config_.saveKey, config_.recoveryKey);
+    HttpClient::Get().Configure({.caFile = config_.serviceCaFile});
+    CacheContent::Configure({HttpClient::Join(config_.serviceBaseUrl, "content/cache.php"), config_.contentKey,
+                             config_.appPackage});
     AdSystem::AdManager::builtInDoubleRewardCoin = config_.adUnits["doubleRewardCoin"];
     AdSystem::AdManager::builtInDoubleRewardEnergy = config_.adUnits["doubleRewardEnergy"];
     Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), TANGOCHO_SOURCE_DIR));

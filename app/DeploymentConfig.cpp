@@ -4,6 +4,7 @@
 #include "app/InstallPath.h"
 #include "app/TextFile.h"
 #include "data/SaveManager.h"
+#include "platform/net/HttpClient.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +40,11 @@ const JsonValue& Object(const JsonValue& object, const char* key) {
 DeploymentConfig FromJson(const JsonValue& root) {
     if (!root.is_object()) throw Invalid{"the top level must be an object"};
     DeploymentConfig config;
-    config.serviceBaseUrl = String(Object(root, "service"), "baseUrl", "service.");
+    const JsonValue& service = Object(root, "service");
+    config.serviceBaseUrl = String(service, "baseUrl", "service.");
+    if (!HttpClient::IsAllowedUrl(config.serviceBaseUrl))
+        throw Invalid{"'service.baseUrl' must be an https address (plain http only to 127.0.0.1 or localhost)"};
+    if (service.contains("caFile")) config.serviceCaFile = String(service, "caFile", "service.");
 
     const JsonValue& keys = Object(root, "keys");
     config.saveKey = String(keys, "save", "keys.");
@@ -55,6 +60,7 @@ DeploymentConfig FromJson(const JsonValue& root) {
     }
 
     const JsonValue& store = Object(root, "store");
+    config.appPackage = String(store, "app", "store.");
     config.umbrellaPackage = String(store, "umbrella", "store.");
     const JsonValue& courses = Member(store, "courses", "store.");
     if (!courses.is_array() || courses.size() != DeploymentConfig::CourseAppCount)

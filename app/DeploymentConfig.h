@@ -14,10 +14,12 @@ struct DeploymentConfig {
     static constexpr std::size_t CourseAppCount = 9;
 
     std::string serviceBaseUrl;
+    std::string serviceCaFile; // optional: trust this PEM bundle instead of the system's authorities
     std::string saveKey;
     std::string recoveryKey;
     std::string contentKey;
     std::map<std::string, std::string> adUnits; // placement name -> unit id
+    std::string appPackage; // this application's own package identifier
     std::string umbrellaPackage;
     std::vector<std::string> coursePackages;
 

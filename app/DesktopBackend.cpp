@@ -3,6 +3,7 @@
 #include "platform/audio/IAudioBackend.h"
 #include "platform/engine/Input.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/net/HttpClient.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/ui/UiSystem.h"
 
@@ -76,8 +77,10 @@ void DesktopBackend::EndFrame(double frameSeconds) {
 }
 
 bool DesktopBackend::PollEvents() {
-    // Service continuations run here, on the main thread, in every kind of run.
+    // Service continuations and finished web transfers run here, on the main
+    // thread, in every kind of run.
     MainThreadQueue::Main().Drain();
+    HttpClient::Get().Poll();
     if (headless_) return true;
     bool running = true;
     SDL_Event event;

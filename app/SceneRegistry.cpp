@@ -10,6 +10,7 @@
 #include "shell/levelmap/LevelMap.h"
 #include "shell/levelmap/LevelMapScene.h"
 #include "shell/neighbours/Neighbours.h"
+#include "trainers/alphabet/Alphabet.h"
 #include "trainers/dictionary/LessonDictionary.h"
 #include "trainers/dictionary/LessonDictionaryTemplates.h"
 
@@ -26,6 +27,7 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(
             LessonDictionary::CreateInstance(LessonDictionaryTemplates::Browser(), layer));
     };
+    Neighbours::AlphabetSupportedLanguageList = [] { return Alphabet::SupportedLanguageList(); };
     if (testScenes) TestScenes::Register(scenes);
 }
 

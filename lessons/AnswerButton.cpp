@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/widgets/AnswerPopIn.h"
 #include "shell/widgets/ButtonAnimated.h"
 
 namespace tg {
@@ -126,8 +127,6 @@ void AnswerButton::CheckAnswer(bool delayed) {
     ShowNextButton();
 }
 
-float AnswerButton::Alpha() const { return canvasGroup ? canvasGroup->alpha : 1; }
-
 void AnswerButton::SetAlpha(float alpha) {
     if (canvasGroup) canvasGroup->alpha = alpha;
 }
@@ -141,19 +140,7 @@ void AnswerButton::ShowAnimation(float delay, Action action) {
         if (action) action();
         return;
     }
-    Transform().localScale = {0.6f, 0.6f};
-    SetAlpha(0);
-    const auto scale = [this] { return Transform().localScale; };
-    const auto setScale = [this](Vector2 v) { Transform().localScale = v; };
-    showSequence = Sequence::Create(this)
-                       ->AppendInterval(delay)
-                       ->Append(Tween::To<Vector2>(this, scale, setScale, {1.2f, 1.2f}, 0.25f)
-                                    ->SetEase(Ease::OutSine)
-                                    ->OnStart([this] { SetAlpha(1); }))
-                       ->Append(Tween::To<Vector2>(this, scale, setScale, {1, 1}, 0.5f)->SetEase(Ease::OutBack))
-                       ->OnComplete([action = std::move(action)] {
-                           if (action) action();
-                       });
+    showSequence = AnswerPopIn::Show(*this, canvasGroup, delay, std::move(action));
 }
 
 void AnswerButton::HideAnimation(float delay, Action action) {
@@ -162,13 +149,7 @@ void AnswerButton::HideAnimation(float delay, Action action) {
         if (action) action();
         return;
     }
-    Tween::To<float>(
-        this, [this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f, 0.25f)
-        ->SetDelay(delay)
-        ->SetEase(Ease::OutExpo)
-        ->OnComplete([action = std::move(action)] {
-            if (action) action();
-        });
+    AnswerPopIn::Hide(*this, canvasGroup, delay, std::move(action));
 }
 
 void AnswerButton::ShowNextButton() {

@@ -95,7 +95,6 @@ public:
 private:
     void SetLook(const Sprite& background, const Sprite& nextButton, const Sprite& nextIcon, const LabelColors& colors);
     void SetInput(bool on);
-    float Alpha() const;
     void SetAlpha(float alpha);
     Task PlayWord();
     Task Timeout(float delay, Action action);

@@ -16,6 +16,7 @@
 #include "shell/frame/SceneLoader.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/widgets/ButtonAnimated.h"
+#include "shell/widgets/ParentEdge.h"
 #include "shell/widgets/Timer.h"
 
 #include <algorithm>
@@ -158,20 +159,7 @@ void Question::ShowQuestionCorrect(std::string_view wordId) {
     }
 }
 
-Vector2 Question::Outside(Edge edge) const {
-    const RectTransform& rect = Transform();
-    const SceneObject* parent = Owner().Parent();
-    const Rect parentRect = parent ? parent->Transform().LocalRect() : Rect{};
-    const Rect own = rect.LocalRect();
-    const Vector2 pivot = rect.PivotInParent();
-    Vector2 position = rect.anchoredPosition;
-    switch (edge) {
-    case Edge::Top: position.y += parentRect.Top() - (pivot.y + own.y); break;
-    case Edge::Right: position.x += parentRect.Right() - (pivot.x + own.x); break;
-    case Edge::Left: position.x += parentRect.x - (pivot.x + own.Right()); break;
-    }
-    return position;
-}
+Vector2 Question::Outside(Edge edge) const { return ParentEdge::Outside(Transform(), edge); }
 
 TweenHandle Question::Slide(Vector2 from, Vector2 to, float duration, Action done) {
     Transform().anchoredPosition = from;

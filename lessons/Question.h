@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Tween.h"
 #include "platform/ui/Sprite.h"
+#include "shell/widgets/ParentEdge.h"
 
 #include <functional>
 #include <memory>
@@ -92,7 +93,7 @@ public:
     void OnEnable() override;
 
 private:
-    enum class Edge { Top, Right, Left };
+    using Edge = ParentEdge::Edge;
     // The anchored position that puts the card just outside its parent's edge.
     Vector2 Outside(Edge edge) const;
     TweenHandle Slide(Vector2 from, Vector2 to, float duration, Action done);

@@ -51,14 +51,15 @@ TEST_F(DeploymentConfigTest, TheRepositoryFileLoads) {
     EXPECT_FALSE(config.contentKey.empty());
     EXPECT_TRUE(config.adUnits.contains("rewarded"));
     EXPECT_FALSE(config.umbrellaPackage.empty());
+    EXPECT_FALSE(config.appPackage.empty());
     EXPECT_EQ(config.coursePackages.size(), 9u);
 }
 
 TEST_F(DeploymentConfigTest, BadFilesAreErrorsNamingTheFile) {
-    const std::string valid = R"({"service":{"baseUrl":"http://x/"},
+    const std::string valid = R"({"service":{"baseUrl":"http://127.0.0.1/"},
         "keys":{"save":"0123456789abcdef0123456789abcdef","recovery":"r","content":"c"},
         "adUnits":{"rewarded":"u"},
-        "store":{"umbrella":"a","courses":["1","2","3","4","5","6","7","8","9"]}})";
+        "store":{"app":"p","umbrella":"a","courses":["1","2","3","4","5","6","7","8","9"]}})";
     ASSERT_EQ(LoadError(Write("valid.json", valid)), "");
 
     const auto with = [&](const std::string& from, const std::string& to) {
@@ -75,7 +76,10 @@ TEST_F(DeploymentConfigTest, BadFilesAreErrorsNamingTheFile) {
         // 32 bytes, but not what the save manager takes.
         {Write("non-ascii-key.json", with("0123456789abcdef0123456789abcdef", "ééééééééééééééé12")), "'keys.save' must be 32 printable ASCII characters"},
         {Write("huge-number.json", with(R"("adUnits":{"rewarded":"u"})", R"("adUnits":{},"x":1e400)")), "malformed JSON: a number is out of range"},
-        {Write("no-url.json", with(R"("baseUrl":"http://x/")", R"("other":1)")), "missing 'service.baseUrl'"},
+        {Write("no-url.json", with(R"("baseUrl":"http://127.0.0.1/")", R"("other":1)")), "missing 'service.baseUrl'"},
+        {Write("plain-http.json", with("http://127.0.0.1/", "http://example.com/")), "'service.baseUrl' must be an https address"},
+        {Write("file-url.json", with("http://127.0.0.1/", "file:///etc")), "'service.baseUrl' must be an https address"},
+        {Write("no-app.json", with(R"("app":"p",)", "")), "missing 'store.app'"},
         {Write("number-key.json", with(R"("recovery":"r")", R"("recovery":7)")), "'keys.recovery' must be a non-empty string"},
         {Write("eight-courses.json", with(R"(,"9"])", "]")), "'store.courses' must list 9 package ids"},
         {Write("no-store.json", with(R"("store")", R"("shop")")), "missing 'store'"},

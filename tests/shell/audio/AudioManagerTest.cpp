@@ -183,8 +183,11 @@ TEST_F(AudioManagerTest, ClipsPlayOnTheirChannelsUnlessSilentOrMissing) {
         profile().volume = {};
         audio->UpdateVolume();
     }
-    for (const auto play : {&AudioManager::PlaySoundClip, &AudioManager::PlayAdsClip, &AudioManager::PlayTutorialClip})
-        (audio->*play)(Silence(1));
+    // One by one: under the sanitizers g++ 12 reports a use after free in a
+    // loop over a braced list of member-function pointers.
+    audio->PlaySoundClip(Silence(1));
+    audio->PlayAdsClip(Silence(1));
+    audio->PlayTutorialClip(Silence(1));
     audio->StopAdsClip();
     audio->StopTutorialClip();
     EXPECT_FALSE(audio->ads->IsPlaying());

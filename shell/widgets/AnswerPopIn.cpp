@@ -1,0 +1,47 @@
+#include "shell/widgets/AnswerPopIn.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Sequence.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <utility>
+
+namespace tg {
+namespace {
+
+void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
+    if (group) group->alpha = alpha;
+}
+
+} // namespace
+
+TweenHandle AnswerPopIn::Show(Component& card, Ref<CanvasGroup> group, float delay, Action done) {
+    RectTransform& rect = card.Transform();
+    rect.localScale = {0.6f, 0.6f};
+    SetAlpha(group, 0);
+    const auto scale = [&rect] { return rect.localScale; };
+    const auto setScale = [&rect](Vector2 v) { rect.localScale = v; };
+    return Sequence::Create(&card)
+        ->AppendInterval(delay)
+        ->Append(Tween::To<Vector2>(&card, scale, setScale, {1.2f, 1.2f}, 0.25f)
+                     ->SetEase(Ease::OutSine)
+                     ->OnStart([group] { SetAlpha(group, 1); }))
+        ->Append(Tween::To<Vector2>(&card, scale, setScale, {1, 1}, 0.5f)->SetEase(Ease::OutBack))
+        ->OnComplete([done = std::move(done)] {
+            if (done) done();
+        });
+}
+
+TweenHandle AnswerPopIn::Hide(Component& card, Ref<CanvasGroup> group, float delay, Action done) {
+    return Tween::To<float>(
+               &card, [group] { return group ? group->alpha : 1.0f; }, [group](float a) { SetAlpha(group, a); }, 0.0f,
+               0.25f)
+        ->SetDelay(delay)
+        ->SetEase(Ease::OutExpo)
+        ->OnComplete([done = std::move(done)] {
+            if (done) done();
+        });
+}
+
+} // namespace tg

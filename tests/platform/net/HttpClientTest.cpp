@@ -1,0 +1,181 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/core/Log.h"
+#include "tests/peer/TestPeer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace tg {
+namespace {
+
+using test::TestPeer;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::Pair;
+
+struct Owner : Object {};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousSink_ = Log::SetSink([this](LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; });
+    }
+    void TearDown() override {
+        client_.CancelAll();
+        Log::SetSink(previousSink_);
+    }
+
+    // Polls as the frame loop would, until the reply or a real-time limit.
+    std::optional<HttpResponse> Await(const std::function<void(HttpClient::Completion)>& start, double limit = 10) {
+        std::optional<HttpResponse> result;
+        start([&](const HttpResponse& r) { result = r; });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+        while (!result && std::chrono::steady_clock::now() < until) {
+            client_.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return result;
+    }
+    std::optional<HttpResponse> Post(const std::string& url, const HttpFields& fields) {
+        return Await([&](auto done) { client_.PostForm(url, fields, Ref<Object>(owner_), done); });
+    }
+    std::optional<HttpResponse> Fetch(const std::string& url) {
+        return Await([&](auto done) { client_.Fetch(url, Ref<Object>(owner_), done); });
+    }
+
+    HttpClient client_;
+    Owner owner_;
+    std::string log_;
+    Log::Sink previousSink_;
+};
+
+TEST_F(HttpClientTest, PostsFieldsInOrderEncodedAndKeepsThemOutOfTheLog) {
+    TestPeer peer;
+    peer.Script("/p", {.status = 200, .body = "ok"});
+    const auto reply = Post(HttpClient::Join(peer.BaseUrl(), "p"),
+                            {{"op", "sync_cache"}, {"app", "a&b=c"}, {"lang", "ру"}, {"ver", ""}});
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->failed);
+    EXPECT_EQ(reply->body, "ok");
+    const auto requests = peer.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0].fields,
+                ElementsAre(Pair("op", "sync_cache"), Pair("app", "a&b=c"), Pair("lang", "ру"), Pair("ver", "")));
+    EXPECT_THAT(log_, Not(HasSubstr("sync_cache")));
+}
+
+TEST_F(HttpClientTest, AnErrorStatusStillDeliversItsBody) {
+    TestPeer peer;
+    peer.Script("/p", {.status = 500, .body = "<html>oops</html>", .contentType = "text/html"});
+    const auto reply = Fetch(peer.BaseUrl() + "/p");
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->failed);
+    EXPECT_EQ(reply->status, 500);
+    EXPECT_EQ(reply->body, "<html>oops</html>");
+}
+
+TEST_F(HttpClientTest, NetworkFailuresHandOnAnEmptyBody) {
+    TestPeer peer;
+    peer.Script("/stall", {.shape = TestPeer::Shape::Stall});
+    peer.Script("/cut", {.body = std::string(1000, 'x'), .shape = TestPeer::Shape::CloseMidBody});
+    peer.Script("/big", {.body = std::string(2000, 'x')});
+    client_.Configure({.idleTimeoutSeconds = 1, .maxBodyBytes = 1000});
+    for (const char* path : {"/stall", "/cut", "/big"}) {
+        SCOPED_TRACE(path);
+        const auto reply = Fetch(peer.BaseUrl() + path);
+        ASSERT_TRUE(reply);
+        EXPECT_TRUE(reply->failed);
+        EXPECT_EQ(reply->body, "");
+    }
+    EXPECT_TRUE(Fetch("http://127.0.0.1:1/refused")->failed);
+}
+
+TEST_F(HttpClientTest, OnlyHttpsAndLoopbackHttpAreReached) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"https://example.com/x", true}, {"http://127.0.0.1:8787/x", true},
+                          {"http://localhost/x", true}, {"http://example.com/x", false},
+                          {"http://127.0.0.1.example.com/x", false}, {"file:///etc/passwd", false},
+                          {"ftp://127.0.0.1/x", false}, {"not a url", false}, {"", false}}) {
+        EXPECT_EQ(HttpClient::IsAllowedUrl(c.url), c.allowed) << c.url;
+    }
+    const auto reply = Fetch("file:///etc/passwd");
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->failed);
+    EXPECT_EQ(reply->body, "");
+}
+
+TEST_F(HttpClientTest, JoinsBaseAndPathByOneSlash) {
+    for (const char* base : {"https://h", "https://h/", "https://h//"})
+        for (const char* path : {"content/cache.php", "/content/cache.php"})
+            EXPECT_EQ(HttpClient::Join(base, path), "https://h/content/cache.php") << base << " + " << path;
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToAllowedAddresses) {
+    TestPeer peer;
+    peer.Script("/final", {.body = "here"});
+    peer.Script("/hop", {.status = 302, .location = peer.BaseUrl() + "/final"});
+    peer.Script("/away", {.status = 302, .location = "file:///etc/passwd"});
+    peer.Script("/plain", {.status = 307, .location = "http://example.com/final"});
+    const auto followed = Post(peer.BaseUrl() + "/hop", {{"op", "x"}});
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(followed->body, "here");
+    for (const char* path : {"/away", "/plain"}) {
+        const auto refused = Fetch(peer.BaseUrl() + path);
+        ASSERT_TRUE(refused) << path;
+        EXPECT_TRUE(refused->failed) << path;
+    }
+}
+
+TEST_F(HttpClientTest, ARepliedOwnerThatIsGoneGetsNothing) {
+    TestPeer peer;
+    peer.Script("/p", {.body = "late", .delaySeconds = 0.2});
+    bool called = false;
+    {
+        Owner shortLived;
+        client_.Fetch(peer.BaseUrl() + "/p", Ref<Object>(shortLived), [&](const HttpResponse&) { called = true; });
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client_.Busy() && std::chrono::steady_clock::now() < until) {
+        client_.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(client_.Busy());
+    EXPECT_FALSE(called);
+}
+
+struct TlsCase {
+    TestPeer::Tls tls;
+    bool trustAuthority;
+    bool accepted;
+};
+
+class HttpClientTlsTest : public HttpClientTest, public ::testing::WithParamInterface<TlsCase> {};
+
+TEST_P(HttpClientTlsTest, ServersAreTrustedOnlyThroughTheirAuthorityAndName) {
+    const TlsCase c = GetParam();
+    TestPeer peer(c.tls);
+    peer.Script("/p", {.body = "secure"});
+    if (c.trustAuthority) client_.Configure({.caFile = TestPeer::Authority()});
+    const auto reply = Fetch(peer.BaseUrl() + "/p");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(!reply->failed, c.accepted) << reply->error;
+    EXPECT_EQ(reply->body, c.accepted ? "secure" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Certificates, HttpClientTlsTest,
+                         ::testing::Values(TlsCase{TestPeer::Tls::Trusted, true, true},
+                                           TlsCase{TestPeer::Tls::Trusted, false, false},
+                                           TlsCase{TestPeer::Tls::SelfSigned, true, false},
+                                           TlsCase{TestPeer::Tls::OtherHost, true, false}));
+
+} // namespace
+} // namespace tg
