@@ -24,7 +24,7 @@
 #include "platform/ui/UiSystem.h"
 #include "shell/ads/AdManager.h"
 #include "shell/audio/AudioDevice.h"
-#include "shell/audio/Screen.h"
+#include "shell/screen/Screen.h"
 #include "shell/localization/LocalizationSetup.h"
 #include "shell/services/UniversalFirebaseApp.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"

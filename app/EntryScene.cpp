@@ -6,7 +6,7 @@
 #include "data/achievements/AchievementTemplates.h"
 #include "shell/ads/AdTemplates.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/audio/ScreenOrientationManager.h"
+#include "shell/screen/ScreenOrientationManager.h"
 #include "shell/frame/FramePalette.h"
 #include "shell/frame/PopupArt.h"
 #include "shell/frame/PopupSettings.h"

@@ -33,12 +33,8 @@ std::shared_ptr<const AudioClip> LoadMusic(Profile::MusicType music) {
 } // namespace
 
 void AudioManager::Awake() {
-    if (instance && instance != this) {
-        Destroy(Owner());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(Owner());
+    Singleton::Awake();
+    if (IsDuplicate()) return;
     IAudioBackend* backend = AudioDevice::Backend();
     if (!backend) {
         Log::Warning("AudioManager:Awake() no audio device: the channels are missing");

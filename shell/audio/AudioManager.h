@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
 #include "shell/audio/AudioChannel.h"
 #include "shell/audio/AudioMixerGroup.h"
+#include "shell/frame/Singleton.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,12 +13,13 @@ namespace tg {
 // The one player of all sound, kept across scenes: five channels whose volumes
 // follow the learner's settings, the background music, the lowered music of a
 // lesson, and word voices at the learner's speech speed in their own tone.
-class AudioManager : public Component {
+class AudioManager : public Singleton<AudioManager> {
 public:
     static constexpr const char* ResetAudioSettingsKey = "reset_audio_settings";
     static constexpr float SlowerPronunciation = 0.3f;
 
-    static inline Ref<AudioManager> instance;
+    // Persistent from the start: Awake runs inside AddComponent.
+    AudioManager() { isPersistant = true; }
 
     // Made on the audio device when the manager awakes; missing without one.
     std::unique_ptr<AudioChannel> sound;

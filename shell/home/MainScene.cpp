@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "shell/ads/AdTemplates.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/audio/ScreenOrientationManager.h"
+#include "shell/screen/ScreenOrientationManager.h"
 #include "shell/frame/FramePalette.h"
 #include "shell/frame/FrameTemplates.h"
 #include "shell/frame/PopupArt.h"

@@ -9,6 +9,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 
 #include <fstream>
 #include <string>
@@ -46,6 +47,21 @@ protected:
         for (int i = 0; i < n; ++i) Frame();
     }
     Scene& scene() { return SceneManager::Get().ActiveScene(); }
+    // A component on a root object of its own in the active scene.
+    template <class T>
+    T& Make(const std::string& name) {
+        return SceneObject::CreateRoot(scene(), name).AddComponent<T>();
+    }
+    // Frames until the condition holds, at most limit; the number run.
+    template <class Condition>
+    int FramesUntil(Condition condition, int limit) {
+        int frames = 0;
+        while (!condition() && frames < limit) {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
     // A press and, a frame later, a release at the scene point.
     void Tap(Vector2 point) {
         Input::PointerDown(0, point);

@@ -224,9 +224,11 @@ TEST_F(TaskTest, ParentGoesOnInTheFrameItsChildEnds) {
 }
 
 // Tasks are found through their component, so a teardown costs the same per
-// task however many run (a bound far above the linear cost, far below a scan).
+// task however many run. The bound is far above the linear cost (also under
+// the sanitizers on a busy machine) and far below a scan of every task per
+// component (some 5 s).
 TEST_F(TaskTest, SwitchingAwayFromManyRunningTasksStaysQuick) {
-    constexpr int Objects = 20000;
+    constexpr int Objects = 30000;
     SceneManager::Get().Register("Busy", [](Scene& s) {
         SceneObject& root = SceneObject::CreateRoot(s, "Root");
         auto wait = []() -> Task { co_await Wait::Seconds(1e9); };
@@ -239,5 +241,5 @@ TEST_F(TaskTest, SwitchingAwayFromManyRunningTasksStaysQuick) {
     const auto begin = std::chrono::steady_clock::now();
     Frames();
     const auto took = std::chrono::steady_clock::now() - begin;
-    EXPECT_LT(took, std::chrono::milliseconds(250));
+    EXPECT_LT(took, std::chrono::milliseconds(2000));
 }

@@ -8,7 +8,6 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/SceneObject.h"
 #include "shell/audio/AudioDevice.h"
-#include "shell/audio/Screen.h"
 
 #include <fstream>
 
@@ -35,21 +34,16 @@ protected:
         }
         Resources::AddRoot(resources_);
         AudioDevice::SetBackend(&backend);
-        Screen::Get().Reset();
-        Engine::Get().SetScreenSize({1080, 1920});
 
         Profile& p = profile();
         p.volume = {};
         p.isMusicMute = false;
         p.music = Profile::MusicType::Happy;
         p.speakerSpeed = 0;
-        p.screenOrientation = Profile::ScreenOrientationType::Portland;
-        p.lastScreenOrientation = 1;
     }
     void TearDown() override {
         ShellFixture::TearDown();
         AudioDevice::SetBackend(nullptr);
-        Screen::Get().Reset();
         std::filesystem::remove_all(resources_);
     }
     // The null device moves on with every frame, as the desktop backend moves it.
@@ -57,25 +51,11 @@ protected:
         ShellFixture::Frame();
         backend.Advance(1.0 / 60);
     }
-    // Frames until the condition holds, at most limit; the number run.
-    template <class Condition>
-    int FramesUntil(Condition condition, int limit) {
-        int frames = 0;
-        while (!condition() && frames < limit) {
-            Frame();
-            ++frames;
-        }
-        return frames;
-    }
 
     static Profile& profile() { return Profile::instance(); }
     static std::shared_ptr<const AudioClip> Silence(double seconds) {
         return AudioClip::FromSamples("silence", kFrequency, 1,
                                       std::vector<std::int16_t>(static_cast<std::size_t>(seconds * kFrequency)));
-    }
-    template <class T>
-    T& Make(const std::string& name) {
-        return SceneObject::CreateRoot(scene(), name).AddComponent<T>();
     }
 
     NullAudioBackend backend;

@@ -1,10 +1,10 @@
-#include "shell/audio/ScreenOrientationManager.h"
+#include "shell/screen/ScreenOrientationManager.h"
 
 #include "data/Profile.h"
 #include "platform/core/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "shell/audio/Screen.h"
+#include "shell/screen/Screen.h"
 
 #include <string>
 
@@ -14,11 +14,6 @@ using Setting = Profile::ScreenOrientationType;
 } // namespace
 
 void ScreenOrientationManager::Awake() {
-    if (instance && instance != this) {
-        Destroy(Owner());
-        return;
-    }
-    instance = this;
     DontDestroyOnLoad(Owner());
     StartTask(SetOrientation(Profile::instance().lastScreenOrientation, [this] {
         UpdateScreenOrientation();

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
-#include "shell/audio/ScreenOrientation.h"
+#include "shell/screen/ScreenOrientation.h"
 
 #include <functional>
 
@@ -11,14 +10,12 @@ namespace tg {
 
 // Applies the learner's orientation setting together with the device's
 // rotation lock, and remembers the screen's orientation in the profile so that
-// the next start opens in it. Kept across scenes, one per run.
+// the next start opens in it. Kept across scenes; every one made stays and runs.
 class ScreenOrientationManager : public Component {
 public:
     // How long the start-up waits for the screen to take the remembered
     // orientation before it applies the setting anyway.
     static constexpr double StartUpWaitSeconds = 1;
-
-    static inline Ref<ScreenOrientationManager> instance;
 
     bool isReady = false; // the start-up orientation has been applied
     ScreenOrientation lastScreenOrientation = ScreenOrientation::Unknown; // as of the last frame

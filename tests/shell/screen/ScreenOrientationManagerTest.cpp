@@ -1,7 +1,9 @@
-#include "AudioFixture.h"
+#include "tests/platform/core/LogCapture.h"
+#include "tests/shell/screen/ScreenFixture.h"
 
-#include "shell/audio/ScreenOrientationManager.h"
+#include "shell/screen/ScreenOrientationManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,7 +15,7 @@ using O = ScreenOrientation;
 using Setting = Profile::ScreenOrientationType;
 constexpr std::array<O, 4> kFour{O::Portrait, O::PortraitUpsideDown, O::LandscapeLeft, O::LandscapeRight};
 
-class ScreenOrientationManagerTest : public AudioFixture {
+class ScreenOrientationManagerTest : public ScreenFixture {
 protected:
     Screen& screen() { return Screen::Get(); }
     Vector2 size() { return Engine::Get().ScreenSize(); }
@@ -89,13 +91,14 @@ TEST_F(ScreenOrientationManagerTest, AScreenThatDoesNotTurnIsWaitedForAboutASeco
     profile().lastScreenOrientation = static_cast<int>(O::LandscapeLeft);
     profile().screenOrientation = Setting::Landscape;
     screen().SetWindowResizer([](int, int) {}); // a window that keeps its size
-    LogCapture log;
+    LogCapture log(LogLevel::Warning);
 
     ScreenOrientationManager& manager = Make<ScreenOrientationManager>("ScreenOrientationManager");
     const int frames = FramesUntil([&] { return manager.isReady; }, 600);
     EXPECT_TRUE(manager.isReady);
     EXPECT_NEAR(frames, 60, 2);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "ScreenOrientationManager:SetOrientation() the screen did not turn"));
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(
+                               "ScreenOrientationManager:SetOrientation() the screen did not turn")));
 }
 
 TEST_F(ScreenOrientationManagerTest, OnlyTheFourRealOrientationsAreForcedAtStartUp) {
@@ -140,16 +143,22 @@ TEST_F(ScreenOrientationManagerTest, RegainedFocusAppliesTheSettingAgain) {
     EXPECT_EQ(screen().Orientation(), O::Portrait);
 }
 
-TEST_F(ScreenOrientationManagerTest, OneManagerLivesAcrossScenes) {
-    ScreenOrientationManager& first = Start();
-    SceneManager::Get().Register("Next", [](Scene& next) {
-        SceneObject::CreateRoot(next, "ScreenOrientationManager").AddComponent<ScreenOrientationManager>();
+TEST_F(ScreenOrientationManagerTest, EveryManagerMadeStaysAcrossScenesAndRuns) {
+    Ref<ScreenOrientationManager> first = &Start();
+    Ref<ScreenOrientationManager> second;
+    SceneManager::Get().Register("Next", [&second](Scene& next) {
+        second = &SceneObject::CreateRoot(next, "ScreenOrientationManager").AddComponent<ScreenOrientationManager>();
     });
     SceneManager::Get().LoadScene("Next");
     Frames(2);
-    EXPECT_EQ(ScreenOrientationManager::instance, &first);
-    EXPECT_EQ(scene().Find("ScreenOrientationManager"), nullptr);
-    EXPECT_EQ(SceneManager::Get().PersistentScene().Roots().size(), 1u);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->isReady);
+    EXPECT_EQ(SceneManager::Get().PersistentScene().Roots().size(), 2u);
+    Engine::Get().SetScreenSize({1920, 1080});
+    Frame();
+    EXPECT_EQ(first->lastScreenOrientation, ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(second->lastScreenOrientation, ScreenOrientation::LandscapeLeft);
 }
 
 } // namespace

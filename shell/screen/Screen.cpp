@@ -1,4 +1,4 @@
-#include "shell/audio/Screen.h"
+#include "shell/screen/Screen.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"

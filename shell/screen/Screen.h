@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/audio/ScreenOrientation.h"
+#include "shell/screen/ScreenOrientation.h"
 
 #include <array>
 #include <functional>
