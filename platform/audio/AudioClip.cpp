@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -147,10 +148,91 @@ Decoded DecodeVorbis(std::span<const std::byte> bytes) {
     return out;
 }
 
+struct WavLayout {
+    int frequency = 0;
+    int channels = 0;
+    std::int64_t frames = 0;
+};
+
+// SDL decodes these a frame of the file to a frame of the clip.
+bool IsPlainEncoding(std::uint32_t tag, std::uint32_t bits) {
+    switch (tag) {
+    case 1: return bits == 8 || bits == 16 || bits == 24 || bits == 32; // PCM
+    case 3: return bits == 32 || bits == 64;                            // IEEE float
+    case 6: case 7: return bits == 8;                                   // A-law, mu-law
+    default: return false;
+    }
+}
+
+// The layout of a plain WAV, read from its chunk headers alone; nothing for any
+// other file, which then loads in full and reports its own faults.
+std::optional<WavLayout> PlainWavLayout(SDL_RWops* stream) {
+    const Sint64 size = SDL_RWsize(stream);
+    std::byte head[16];
+    if (SDL_RWread(stream, head, 1, 12) != 12) return std::nullopt;
+    if (!HasMagic(head, 0, "RIFF") || !HasMagic(head, 8, "WAVE")) return std::nullopt;
+    std::optional<WavLayout> layout;
+    std::uint32_t blockAlign = 0;
+    while (SDL_RWread(stream, head, 1, 8) == 8) {
+        const std::uint32_t chunk = LittleEndian32(head + 4);
+        const Sint64 left = size - SDL_RWtell(stream);
+        if (chunk > left) return std::nullopt;
+        if (std::memcmp(head, "fmt ", 4) == 0) {
+            if (chunk < 16 || SDL_RWread(stream, head, 1, 16) != 16) return std::nullopt;
+            const auto field16 = [&](int at) { return LittleEndian32(head + at) & 0xffffu; };
+            const std::uint32_t channels = field16(2), bits = field16(14);
+            blockAlign = field16(12);
+            if (!IsPlainEncoding(field16(0), bits) || blockAlign != channels * (bits / 8)) return std::nullopt;
+            layout = WavLayout{static_cast<int>(LittleEndian32(head + 4)), static_cast<int>(channels), 0};
+            if (SDL_RWseek(stream, chunk - 16 + (chunk & 1), RW_SEEK_CUR) < 0) return std::nullopt;
+            continue;
+        }
+        if (std::memcmp(head, "data", 4) == 0) {
+            if (!layout || blockAlign == 0) return std::nullopt;
+            layout->frames = chunk / blockAlign;
+            if (!LayoutProblem(layout->frequency, layout->channels,
+                               static_cast<std::size_t>(layout->frames) * static_cast<std::size_t>(layout->channels))
+                     .empty())
+                return std::nullopt;
+            return layout;
+        }
+        if (SDL_RWseek(stream, chunk + (chunk & 1), RW_SEEK_CUR) < 0) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), frequency_(frequency), channels_(channels), samples_(std::move(samples)) {}
+    : name_(std::move(name)), frequency_(frequency), channels_(channels),
+      frames_(static_cast<std::int64_t>(samples.size()) / channels), samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int frequency, int channels, std::int64_t frames, std::filesystem::path source)
+    : name_(std::move(name)), frequency_(frequency), channels_(channels), frames_(frames), source_(std::move(source)) {}
+
+std::span<const std::int16_t> AudioClip::Samples() const {
+    if (source_.empty()) return samples_;
+    std::call_once(decoded_, [this] {
+        if (const auto clip = Load(source_); clip && clip->frequency_ == frequency_ && clip->channels_ == channels_)
+            samples_ = std::move(clip->samples_);
+        else
+            Log::Error("AudioClip:Samples() '" + name_ + "' no longer decodes as measured: it plays as silence");
+        // The length stays the one measured, which playback has already used.
+        samples_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_));
+    });
+    return samples_;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Open(const std::filesystem::path& file) {
+    if (SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb")) {
+        const std::optional<WavLayout> layout = PlainWavLayout(stream);
+        SDL_RWclose(stream);
+        if (layout)
+            return std::shared_ptr<const AudioClip>(
+                new AudioClip(file.stem().string(), layout->frequency, layout->channels, layout->frames, file));
+    }
+    return Load(file);
+}
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file) {
     // Through SDL's file streams, which also read packaged assets on Android.

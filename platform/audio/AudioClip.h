@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ public:
     // after the file without its extension. Null and an error line on failure.
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file);
     static std::shared_ptr<const AudioClip> Load(std::string name, std::span<const std::byte> bytes);
+    // A long clip such as music: a WAV of PCM, float, A-law or mu-law samples is
+    // only measured here and decoded when its samples are first asked for, so a
+    // run without a sound device never decodes it. Other files load as Load.
+    // Data that then fails to decode plays as silence, with an error line.
+    static std::shared_ptr<const AudioClip> Open(const std::filesystem::path& file);
     // Samples made in code, such as a copy of another clip processed at another
     // speed. Null and an error line when the layout is not a playable clip.
     static std::shared_ptr<const AudioClip> FromSamples(std::string name, int frequency, int channels,
@@ -28,17 +34,22 @@ public:
     int Frequency() const { return frequency_; }
     int Channels() const { return channels_; }
     // Length in sample frames (one sample per channel), at least one.
-    std::int64_t LengthSamples() const { return static_cast<std::int64_t>(samples_.size()) / channels_; }
+    std::int64_t LengthSamples() const { return frames_; }
     double LengthSeconds() const { return static_cast<double>(LengthSamples()) / frequency_; }
-    std::span<const std::int16_t> Samples() const { return samples_; }
+    std::span<const std::int16_t> Samples() const;
 
 private:
     AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> samples);
+    AudioClip(std::string name, int frequency, int channels, std::int64_t frames, std::filesystem::path source);
 
     std::string name_;
     int frequency_;
     int channels_;
-    std::vector<std::int16_t> samples_;
+    std::int64_t frames_;
+    // Set while the samples are still in the file.
+    std::filesystem::path source_;
+    mutable std::once_flag decoded_;
+    mutable std::vector<std::int16_t> samples_;
 };
 
 } // namespace tg

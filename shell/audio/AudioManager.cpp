@@ -25,7 +25,8 @@ const char* TrackName(Profile::MusicType music) {
 
 std::shared_ptr<const AudioClip> LoadMusic(Profile::MusicType music) {
     const std::string path = std::string("Music/") + TrackName(music);
-    if (const auto file = Resources::Locate(path, {".wav", ".ogg"})) return AudioClip::Load(*file);
+    // Decoded only when a device first plays it.
+    if (const auto file = Resources::Locate(path, {".wav", ".ogg"})) return AudioClip::Open(*file);
     Log::Warning("AudioManager:UpdateMusicClip() resource '" + path + "' does not exist");
     return nullptr;
 }

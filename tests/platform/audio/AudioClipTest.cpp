@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 
 namespace tg::test {
@@ -57,6 +59,59 @@ TEST(AudioClipTest, FilesLoadWithTheirStemAsName) {
     std::int16_t peak = 0;
     for (auto s : fromOgg->Samples()) peak = std::max<std::int16_t>(peak, s);
     EXPECT_GT(peak, 12000) << "the 0.5 amplitude tone decodes as sound, not silence";
+}
+
+// Open reads a plain WAV's headers only; its samples come from the file on
+// first use, so a file spoilt in between shows what was decoded when.
+TEST(AudioClipTest, OpenDecodesAPlainWavOnFirstUse) {
+    struct Case {
+        const char* what;
+        std::vector<std::byte> bytes;
+    };
+    std::vector<std::byte> withList = WavBytes(22050, 2, 8, std::vector<std::uint8_t>{0xC0, 0x40, 0x80, 0xFF, 0x10});
+    // An odd-sized chunk before the data is padded to an even length.
+    const std::vector<std::byte> list{std::byte{'L'}, std::byte{'I'}, std::byte{'S'}, std::byte{'T'},
+                                      std::byte{3},   std::byte{0},   std::byte{0},   std::byte{0},
+                                      std::byte{1},   std::byte{2},   std::byte{3},   std::byte{0}};
+    withList.insert(withList.begin() + 36, list.begin(), list.end());
+    withList[4] = static_cast<std::byte>(std::to_integer<int>(withList[4]) + static_cast<int>(list.size()));
+    const Case cases[] = {
+        {"16-bit stereo", Wav16(8000, 2, std::vector<std::int16_t>{1, -2, 300, -400, 5000, -6000})},
+        {"8-bit stereo after a chunk, half a frame left over", withList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto loaded = LoadBytes(c.bytes);
+        ASSERT_NE(loaded, nullptr);
+        const TempFile file("music.wav", c.bytes);
+        const auto opened = AudioClip::Open(file.path());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->Name(), file.path().stem().string());
+        EXPECT_EQ(opened->Frequency(), loaded->Frequency());
+        EXPECT_EQ(opened->Channels(), loaded->Channels());
+        EXPECT_EQ(opened->LengthSamples(), loaded->LengthSamples());
+        EXPECT_TRUE(std::ranges::equal(opened->Samples(), loaded->Samples()));
+    }
+
+    const TempFile file("music.wav", Wav16(8000, 1, std::vector<std::int16_t>(800, 1000)));
+    const auto opened = AudioClip::Open(file.path());
+    ASSERT_NE(opened, nullptr);
+    std::ofstream(file.path(), std::ios::trunc) << "no longer a sound";
+    LogCapture log;
+    EXPECT_TRUE(std::ranges::all_of(opened->Samples(), [](std::int16_t s) { return s == 0; }));
+    EXPECT_EQ(opened->Samples().size(), 800u) << "as long as measured";
+    EXPECT_TRUE(log.Has(LogLevel::Error, "AudioClip:Samples() '" + opened->Name() + "' no longer decodes as measured"));
+
+    // Anything else is decoded at once, faults included.
+    const TempFile ogg("tone.ogg", ToneOgg(22050, 1, 2205));
+    const auto tone = AudioClip::Open(ogg.path());
+    ASSERT_NE(tone, nullptr);
+    std::ofstream(ogg.path(), std::ios::trunc) << "gone";
+    EXPECT_EQ(tone->LengthSamples(), 2205);
+    EXPECT_TRUE(std::ranges::any_of(tone->Samples(), [](std::int16_t s) { return s != 0; }));
+    LogCapture openLog;
+    EXPECT_EQ(AudioClip::Open("/nonexistent/music.wav"), nullptr);
+    EXPECT_TRUE(openLog.Has(LogLevel::Error, "AudioClip:Load() cannot read '/nonexistent/music.wav'"));
 }
 
 TEST(AudioClipTest, FailuresGiveNullAndAnError) {

@@ -48,6 +48,12 @@ TEST_F(AudioManagerTest, StartsWithTheProfilesVolumesAndMusic) {
     Frames(119);
     EXPECT_TRUE(audio->music->IsPlaying()) << "music loops";
     EXPECT_NEAR(audio->musicTimeSamples, kFrequency, kFrequency / 30) << "two seconds into a looping 1 s track";
+
+    // Without a sound device the track's samples were never asked for: they are still only in the file.
+    std::ofstream(*Resources::Locate("Music/Happy", {".wav"}), std::ios::trunc) << "spoilt";
+    LogCapture log;
+    audio->music->clip->Samples();
+    EXPECT_TRUE(log.Has(LogLevel::Error, "'Happy' no longer decodes"));
 }
 
 TEST_F(AudioManagerTest, MuffleCapsTheMusicAtTheLowerOfItsLevelAndTheLearnersVolume) {
