@@ -41,6 +41,9 @@ public:
     // Starts a background load; the frame loop makes progress and activates it.
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
 
+    // A load was asked for and has not activated yet.
+    bool HasPendingLoad() const { return !pending_.empty(); }
+
     Scene& ActiveScene();
     Scene& PersistentScene();
     // Old and new scene names.
