@@ -77,10 +77,13 @@ DeploymentConfig FromJson(const JsonValue& root) {
 } // namespace
 
 DeploymentConfig DeploymentConfig::Load(const std::filesystem::path& file) {
+    return Parse(TextFile::Read(file, "config", exit_code::Failure), file);
+}
+
+DeploymentConfig DeploymentConfig::Parse(const std::string& text, const std::filesystem::path& file) {
     const auto fail = [&](const std::string& reason) {
         return ExitError(exit_code::Failure, "cannot read config file '" + file.string() + "': " + reason);
     };
-    const std::string text = TextFile::Read(file, "config", exit_code::Failure);
     try {
         return FromJson(JsonValue::parse(text));
     } catch (const JsonValue::parse_error& e) {

@@ -26,6 +26,8 @@ struct DeploymentConfig {
     // Throws ExitError(exit_code::Failure) "cannot read config file 'X': ..." when
     // the file is missing, unreadable, malformed or incomplete.
     static DeploymentConfig Load(const std::filesystem::path& file);
+    // The same for the text of that file.
+    static DeploymentConfig Parse(const std::string& text, const std::filesystem::path& file);
 
     // The file to read: the --config value, else $TANGOCHO_CONFIG, else the first
     // existing of <exe dir>/config/tangocho.json, <exe dir>/../config/tangocho.json

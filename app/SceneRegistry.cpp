@@ -7,6 +7,8 @@
 #include "platform/engine/SceneManager.h"
 #include "shell/achievements/AchievementList.h"
 #include "shell/achievements/AchievementsScene.h"
+#include "shell/levelmap/LevelMap.h"
+#include "shell/levelmap/LevelMapScene.h"
 #include "shell/neighbours/Neighbours.h"
 #include "trainers/alphabet/Alphabet.h"
 #include "trainers/dictionary/LessonDictionary.h"
@@ -19,6 +21,7 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
     scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
+    scenes.Register(LevelMap::SceneName, LevelMapScene::Build);
     // The level map's header and the drawer open the browser for a skill.
     Neighbours::LessonDictionary = [](SceneObject& layer) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(

@@ -94,7 +94,6 @@ void TestScenes::Register(SceneManager& scenes) {
     scenes.Register("InputSample", BuildInputSample);
     scenes.Register(FrameSampleScene::Name, FrameSampleScene::Build);
     scenes.Register(LessonSampleScene::Name, LessonSampleScene::Build);
-    scenes.Register(LessonSampleScene::LevelMapName, LessonSampleScene::Build);
     scenes.Register(DictionarySampleScene::Name, DictionarySampleScene::Build);
 }
 

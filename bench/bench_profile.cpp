@@ -1,6 +1,9 @@
 // Saving and loading a well-used profile: 5,000 word records over the three
 // skills and every list filled, as a release build stores it (JSON, AES, Base64,
-// a flushed temporary file renamed into place). Target: each under 15 ms.
+// a flushed temporary file renamed into place). Each is paired with its floor:
+// the least a program can do for the same file (read, Base64, AES and a
+// simdjson parse; AES, Base64, write, fsync and rename of the same JSON).
+// Targets: load within 1.5 times its floor, save within 1.3 times.
 #include "data/Profile.h"
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
@@ -9,6 +12,11 @@
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <simdjson.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -98,5 +106,59 @@ void BM_ProfileLoad(benchmark::State& state) {
     if (profile.wordProgress.list[0].wordList.size() != wordCount / 3 + 1) state.SkipWithError("load lost records");
 }
 BENCHMARK(BM_ProfileLoad)->Unit(benchmark::kMillisecond);
+
+const unsigned char* FloorKey() { return reinterpret_cast<const unsigned char*>("bench-save-key-0123456789abcdefg"); }
+
+std::string Aes(const std::string& in, bool encrypt) {
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    EVP_CipherInit_ex(context, EVP_aes_256_ecb(), nullptr, FloorKey(), nullptr, encrypt);
+    std::string out(in.size() + 16, '\0');
+    int n = 0, last = 0;
+    auto* to = reinterpret_cast<unsigned char*>(out.data());
+    EVP_CipherUpdate(context, to, &n, reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size()));
+    EVP_CipherFinal_ex(context, to + n, &last);
+    EVP_CIPHER_CTX_free(context);
+    out.resize(static_cast<std::size_t>(n + last));
+    return out;
+}
+
+void BM_ProfileLoadFloor(benchmark::State& state) {
+    Shared().profile();
+    const fs::path file = DataFolder::File("profile.crypt");
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        std::string text(static_cast<std::size_t>(fs::file_size(file)), '\0');
+        const ssize_t read = ::read(fd, text.data(), text.size());
+        ::close(fd);
+        std::string cipher(text.size() / 4 * 3, '\0');
+        const int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(cipher.data()),
+                                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(read));
+        cipher.resize(static_cast<std::size_t>(decoded) / 16 * 16); // the padding's zero bytes
+        const std::string json = Aes(cipher, false);
+        simdjson::dom::element root;
+        if (parser.parse(json).get(root) != simdjson::SUCCESS) state.SkipWithError("the floor cannot parse the file");
+        benchmark::DoNotOptimize(root);
+    }
+}
+BENCHMARK(BM_ProfileLoadFloor)->Unit(benchmark::kMillisecond);
+
+void BM_ProfileSaveFloor(benchmark::State& state) {
+    const std::string json = Json::Write(Shared().profile().SaveDataTo(), false);
+    const fs::path file = DataFolder::File("floor.crypt"), temp = DataFolder::File("floor.crypt.tmp");
+    for (auto _ : state) {
+        const std::string cipher = Aes(json, true);
+        std::string text((cipher.size() + 2) / 3 * 4 + 1, '\0');
+        const int encoded = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                            reinterpret_cast<const unsigned char*>(cipher.data()),
+                                            static_cast<int>(cipher.size()));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        benchmark::DoNotOptimize(::write(fd, text.data(), static_cast<std::size_t>(encoded)));
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temp.c_str(), file.c_str());
+    }
+}
+BENCHMARK(BM_ProfileSaveFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "lessons/AnswerList.h"
 #include "lessons/Lesson.h"
 #include "lessons/LessonCompletePopup.h"
+#include "lessons/LessonLayout.h"
 #include "lessons/Progress.h"
 #include "lessons/Question.h"
 #include "platform/render/Renderer.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/frame/FramePalette.h"
 #include "shell/frame/FrameTemplates.h"
 #include "shell/frame/PopupArt.h"
@@ -51,6 +53,10 @@ SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector
     object.Transform().anchoredPosition = position;
     object.Transform().SetSize(size);
     return object;
+}
+
+SceneObject& Box(SceneObject& parent, const char* name, const LessonLayout::Place& place) {
+    return Box(parent, name, place.position, place.size);
 }
 
 Image& Fill(SceneObject& object, const Sprite& sprite, Color color, bool sliced) {
@@ -94,7 +100,7 @@ Timer& Countdown(SceneObject& parent, Vector2 position, Color track, Color fill,
 }
 
 Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color skill) {
-    SceneObject& strip = Box(screen, "Progress", {0, 730}, {1000, 120});
+    SceneObject& strip = Box(screen, "Progress", LessonLayout::Portrait.strip);
     auto& progress = strip.AddComponent<Progress>();
     const Sprite ring = Shapes().Ring(0.35f);
     const Sprite disc = Shapes().Circle();
@@ -114,7 +120,7 @@ Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color ski
 }
 
 Question& BuildCard(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill, bool listen) {
-    SceneObject& area = Box(screen, "CardArea", {0, 300}, {1080, 700});
+    SceneObject& area = Box(screen, "CardArea", LessonLayout::Portrait.card);
     SceneObject& card = Box(area, "Question", {0, 0}, CardSize);
     Fill(Box(card, "Shadow", {0, -10}, CardSize + Vector2{12, 12}), Shapes().RoundedRect(PopupArt::CardRadius + 6),
          palette.shadow, true);
@@ -189,7 +195,7 @@ AnswerButton& BuildAnswer(SceneObject& grid, int index, const FramePalette& pale
 }
 
 AnswerList& BuildGrid(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill) {
-    SceneObject& grid = Box(screen, "Answers", {0, -440}, {1000, 720});
+    SceneObject& grid = Box(screen, "Answers", LessonLayout::Portrait.answers);
     auto& layout = grid.AddComponent<GridLayoutGroup>();
     layout.cellSize = AnswerCell;
     layout.spacing = {28, 28};
@@ -198,6 +204,10 @@ AnswerList& BuildGrid(SceneObject& screen, Lesson& lesson, const FramePalette& p
     layout.childAlignment = Alignment::MiddleCenter;
     auto& answers = grid.AddComponent<AnswerList>();
     for (int i = 0; i < 6; ++i) answers.originalAnswerList.push_back(&BuildAnswer(grid, i, palette, skill));
+    answers.correctAudioClip = AudioManager::LoadClip("Sound/answer_correct");
+    answers.wrongAudioClip = AudioManager::LoadClip("Sound/answer_wrong");
+    answers.timeoutAudioClip = AudioManager::LoadClip("Sound/answer_timeout");
+    answers.helpAudioClip = AudioManager::LoadClip("Sound/answer_help");
     lesson.answerListControler = &answers;
     return answers;
 }
@@ -246,9 +256,14 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     question.timer->OnTimeout.Add([grid] {
         if (grid) grid->AnswerTimeout(false);
     });
-    SceneObject& menu = Box(screen, "LessonMenu", {0, -870}, {1080, 150});
+    SceneObject& menu = Box(screen, "LessonMenu", LessonLayout::Portrait.menu);
     lesson.lessonMenu = &menu;
     lesson.lessonMenuHelpButton = &PopupArt::PillButton(menu, "Help", "LESSONS_HELP", {0, 0}, 420, skill, Color::White());
+    auto& layout = screen.AddComponent<LessonLayout>();
+    layout.strip = &lesson.progressControler->Owner();
+    layout.card = question.Owner().Parent();
+    layout.answers = &answers.Owner();
+    layout.menu = &menu;
     SceneObject& layer = SceneObject::Create(*screen.Parent(), "PopupLayer");
     layer.SetTag(PopupSettings::PopupLayerName);
     layer.Transform().Stretch();

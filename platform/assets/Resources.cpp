@@ -1,8 +1,11 @@
 #include "platform/assets/Resources.h"
 
+#include "platform/assets/PngDecoder.h"
 #include "platform/core/Log.h"
 
 #include <fstream>
+#include <iterator>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -50,6 +53,18 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         return std::nullopt;
     }
     return text.str();
+}
+
+std::optional<RgbaImage> Resources::LoadImage(std::string_view path) {
+    const auto file = Locate(path, {".png"});
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto bytes = std::as_bytes(std::span(text));
+    std::string error = "cannot read the file";
+    auto image = in || in.eof() ? PngDecoder::Decode(bytes, error) : std::nullopt;
+    if (!image) Log::Error("Resources:LoadImage() '" + file->string() + "': " + error);
+    return image;
 }
 
 } // namespace tg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/assets/RgbaImage.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +25,9 @@ public:
                                                       std::initializer_list<std::string_view> extensions);
     // A text resource (.json or .txt); nothing when it does not exist or cannot be read.
     static std::optional<std::string> LoadText(std::string_view path);
+    // A PNG picture resource, decoded; nothing, with an error line, when it
+    // exists but cannot be read or decoded, and quietly when it does not exist.
+    static std::optional<RgbaImage> LoadImage(std::string_view path);
     static bool ExistsText(std::string_view path) { return Locate(path, {".json", ".txt"}).has_value(); }
 };
 

@@ -39,6 +39,10 @@ std::string LayoutProblem(int frequency, int channels, std::size_t samples) {
     return {};
 }
 
+std::uint32_t LittleEndian16(const std::byte* at) {
+    return std::to_integer<std::uint32_t>(at[0]) | std::to_integer<std::uint32_t>(at[1]) << 8;
+}
+
 std::uint32_t LittleEndian32(const std::byte* at) {
     return std::to_integer<std::uint32_t>(at[0]) | std::to_integer<std::uint32_t>(at[1]) << 8 |
            std::to_integer<std::uint32_t>(at[2]) << 16 | std::to_integer<std::uint32_t>(at[3]) << 24;
@@ -179,7 +183,7 @@ std::optional<WavLayout> PlainWavLayout(SDL_RWops* stream) {
         if (chunk > left) return std::nullopt;
         if (std::memcmp(head, "fmt ", 4) == 0) {
             if (chunk < 16 || SDL_RWread(stream, head, 1, 16) != 16) return std::nullopt;
-            const auto field16 = [&](int at) { return LittleEndian32(head + at) & 0xffffu; };
+            const auto field16 = [&](int at) { return LittleEndian16(head + at); };
             const std::uint32_t channels = field16(2), bits = field16(14);
             blockAlign = field16(12);
             if (!IsPlainEncoding(field16(0), bits) || blockAlign != channels * (bits / 8)) return std::nullopt;

@@ -93,7 +93,7 @@ void Write(JsonWriter& out, const T& value) {
     } else if constexpr (std::is_same_v<T, float>) {
         out.Double(ShortestDouble(value));
     } else if constexpr (Integer<T> || std::is_enum_v<T>) {
-        using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         if constexpr (std::is_signed_v<Number>)
             out.Signed(static_cast<Number>(value));
         else

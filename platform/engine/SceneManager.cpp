@@ -72,6 +72,7 @@ void SceneManager::TearDown(Scene& scene) {
 // the end of the frame on a kept object still waits for it.
 void SceneManager::Activate(SceneLoad& load) {
     const std::string oldName = ActiveScene().Name();
+    activeSceneEnding.Invoke(oldName);
     TearDown(*active_);
     active_ = std::make_unique<Scene>(load.sceneName);
     Guarded([&] { return "SceneManager:Activate() building '" + load.sceneName + "'"; },
@@ -89,6 +90,7 @@ void SceneManager::Reset() {
     active_.reset();
     persistent_.reset();
     activeSceneChanged.RemoveAll();
+    activeSceneEnding.RemoveAll();
 }
 
 } // namespace tg

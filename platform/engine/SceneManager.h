@@ -41,10 +41,17 @@ public:
     // Starts a background load; the frame loop makes progress and activates it.
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
 
+    // A load was asked for and has not activated yet.
+    bool HasPendingLoad() const { return !pending_.empty(); }
+
     Scene& ActiveScene();
     Scene& PersistentScene();
     // Old and new scene names.
     Event<const std::string&, const std::string&> activeSceneChanged;
+    // The name of the scene about to be replaced, raised while all of its
+    // objects are still alive: the last moment to move an object out of it
+    // (under a kept-across-scenes one) before its OnDisable/OnDestroy run.
+    Event<const std::string&> activeSceneEnding;
 
     // Frame step: moves the first pending load on and activates it when
     // allowed. One activation per frame, so every scene gets its Start; a load

@@ -3,8 +3,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Renderer.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/SpriteSheet.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -20,11 +19,8 @@ std::function<bool()> WithinLimit(std::function<bool()> done) {
 }
 
 std::shared_ptr<const Sprite> MakeSprite(const RgbaImage& image) {
-    Renderer* renderer = UiSystem::Get().GetRenderer();
-    auto texture = renderer ? renderer->CreateTexture(image.width, image.height, image.pixels.data()) : nullptr;
-    if (!texture) return nullptr;
-    Sprite sprite;
-    sprite.texture = std::move(texture);
+    Sprite sprite = SpriteSheet::FromImage(image);
+    if (!sprite) return nullptr;
     return std::make_shared<const Sprite>(std::move(sprite));
 }
 

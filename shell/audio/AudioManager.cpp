@@ -33,6 +33,12 @@ std::shared_ptr<const AudioClip> LoadMusic(Profile::MusicType music) {
 
 } // namespace
 
+std::shared_ptr<const AudioClip> AudioManager::LoadClip(const std::string& path) {
+    if (const auto file = Resources::Locate(path, {".wav", ".ogg"})) return AudioClip::Load(*file);
+    Log::Warning("AudioManager:LoadClip() resource '" + path + "' does not exist");
+    return nullptr;
+}
+
 void AudioManager::Awake() {
     Singleton::Awake();
     if (IsDuplicate()) return;

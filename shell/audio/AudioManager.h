@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace tg {
 
@@ -32,6 +33,9 @@ public:
     AudioMixerGroup outputAudioMixerGroup;
     float musicMuffleVolume = 1;        // ceiling of the music volume
     std::int64_t musicTimeSamples = -1; // as of the last frame; -1 while the music is not playing
+
+    // A clip among the resources ("Sound/ding"); null, with a warning, when it is missing.
+    static std::shared_ptr<const AudioClip> LoadClip(const std::string& path);
 
     // The profile's volumes on the channels; the music under its ceiling.
     void UpdateVolume();

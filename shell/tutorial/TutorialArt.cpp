@@ -49,8 +49,8 @@ Glyph GlyphOf(Type type) {
 // The lit frame around the control; the membrane's cut-out lies inside it,
 // inset so that the cut-out's square corners stay under the frame's rounded
 // ones (a corner of radius r leaves r(1 - 1/sqrt 2) of the square outside).
-TutorialPointer& Hole(SceneObject& step, const FramePalette& palette) {
-    SceneObject& object = SceneObject::Create(step, TutorialArt::HoleName);
+TutorialPointer& Hole(SceneObject& step, const char* name, const FramePalette& palette) {
+    SceneObject& object = SceneObject::Create(step, name);
     auto& pointer = object.AddComponent<TutorialPointer>();
     pointer.wrapPointToObject = true;
     pointer.wrapHorizontalPadding = pointer.wrapVerticalPadding = HolePadding;
@@ -69,8 +69,8 @@ TutorialPointer& Hole(SceneObject& step, const FramePalette& palette) {
 // control's edge whatever its size, and the arrow itself moves: its stroke is
 // a share of its own size, not of the control's. The finger sits on the
 // control and pulses.
-TutorialPointer& Pointer(SceneObject& step, Type type, const FramePalette& palette) {
-    SceneObject& object = SceneObject::Create(step, TutorialArt::PointerName);
+TutorialPointer& Pointer(SceneObject& step, const char* name, Type type, const FramePalette& palette) {
+    SceneObject& object = SceneObject::Create(step, name);
     object.Transform().SetSize({GlyphSize, GlyphSize});
     auto& pointer = object.AddComponent<TutorialPointer>();
     const Glyph glyph = GlyphOf(type);
@@ -112,12 +112,12 @@ TutorialStep& TutorialArt::AddStep(Tutorial& tutorial, const StepSpec& spec) {
     SceneObject& dim = SceneObject::Create(object, "Membrane");
     dim.Transform().Stretch();
     Image& membrane = dim.AddComponent<Image>();
-    TutorialPointer& hole = Hole(object, palette);
+    TutorialPointer& hole = Hole(object, HoleName, palette);
     Image& holeShape = *hole.Owner().Find("Shape")->GetComponent<Image>();
     membrane.cutOut = &holeShape.Owner();
     dim.AddComponent<Membrane>().memberaneHole = &holeShape;
     step.membrane = &membrane;
-    Pointer(object, spec.pointer, palette);
+    Pointer(object, PointerName, spec.pointer, palette);
 
     SceneObject& card = PopupArt::Card(object, CardSize, {0, spec.cardY}, palette);
     const PopupArt::TextStyle body{.size = 46, .color = palette.ink};
@@ -154,6 +154,18 @@ TutorialStep& TutorialArt::AddStep(Tutorial& tutorial, const StepSpec& spec) {
     else
         tutorial.firstStep = &step;
     return step;
+}
+
+TutorialPointer& TutorialArt::AddHole(TutorialStep& step, const char* name) {
+    TutorialPointer& hole = Hole(step.Owner(), name, FramePalette::Current());
+    hole.Owner().SetSiblingIndex(2); // under the other marks and the card
+    return hole;
+}
+
+TutorialPointer& TutorialArt::AddPointer(TutorialStep& step, const char* name, TutorialPointer::PointerAnimationType type) {
+    TutorialPointer& pointer = Pointer(step.Owner(), name, type, FramePalette::Current());
+    pointer.Owner().SetSiblingIndex(2);
+    return pointer;
 }
 
 } // namespace tg

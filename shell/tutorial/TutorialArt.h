@@ -33,6 +33,11 @@ public:
     static Tutorial& Create(SceneObject& parent, std::string tutorialName);
     // A step after the tutorial's last one (or its first step).
     static TutorialStep& AddStep(Tutorial& tutorial, const StepSpec& spec);
+    // A further lit frame or pointer of a step, for a step that explains
+    // several controls at once; only the step's own hole is cut out of the
+    // membrane.
+    static TutorialPointer& AddHole(TutorialStep& step, const char* name);
+    static TutorialPointer& AddPointer(TutorialStep& step, const char* name, TutorialPointer::PointerAnimationType type);
 };
 
 } // namespace tg

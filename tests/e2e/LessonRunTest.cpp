@@ -68,6 +68,8 @@ expect text Canvas/PopupLayer/LessonCompletePopup/Panel/Reward 60
 tap Canvas/PopupLayer/LessonCompletePopup/Panel/Home
 wait 2
 expect scene LevelMap
+load LessonSample
+wait 1
 tap Canvas/Night
 wait 1
 tap Canvas/Learn

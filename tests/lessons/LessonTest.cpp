@@ -1,5 +1,13 @@
 #include "tests/lessons/LessonFixture.h"
 
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
+
+#include <filesystem>
+#include <set>
+
 namespace tg::test {
 namespace {
 
@@ -199,6 +207,48 @@ TEST_F(LessonTest, EightWordsWithThreeMistakesEndAtSixtyTwoPercent) {
     ASSERT_TRUE(LessonCompletePopup::instance);
     EXPECT_EQ(LessonCompletePopup::instance->progress, 62);
     EXPECT_EQ(StepSum(StepKind::LessonPerfectStick), 0);
+}
+
+// The screen carries a sound of its own for each of the four outcomes, as the
+// content build makes them.
+TEST_F(LessonTest, EachOutcomeHasItsOwnFeedbackSound) {
+    const std::filesystem::path generated(TANGOCHO_GENERATED_DIR);
+    if (!std::filesystem::exists(generated / "Sound")) GTEST_SKIP() << "the content is not built";
+    Resources::AddRoot(generated);
+    Run({"1_1"});
+    std::set<std::string> names;
+    for (const auto& clip : {Grid().correctAudioClip, Grid().wrongAudioClip, Grid().timeoutAudioClip, Grid().helpAudioClip}) {
+        ASSERT_TRUE(clip);
+        EXPECT_GT(clip->LengthSeconds(), 0);
+        names.insert(clip->Name());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"answer_correct", "answer_wrong", "answer_timeout", "answer_help"}));
+}
+
+// Upright the card stands above the answers, turned it stands beside them: on
+// the screen, clear of the answers and the help, and the strip follows the
+// turn with fewer, longer rows.
+TEST_F(LessonTest, TurningTheWindowLaysTheScreenOutAgain) {
+    Learn& learn = Run(LessonWords(1, 36));
+    const auto rect = [](const char* path) { return Lesson::instance->Owner().Find(path)->Transform().WorldRect(); };
+    const auto rows = [&learn] {
+        std::set<float> heights;
+        for (const auto& marker : learn.progressControler->itemList) heights.insert(marker.image->Transform().anchoredPosition.y);
+        return heights.size();
+    };
+    for (const Vector2 screen : {Vector2{1920, 1080}, Vector2{1080, 1920}}) {
+        Engine::Get().SetScreenSize(screen);
+        Advance(0.1);
+        UiSystem::Get().Layout(); // this backend draws nothing
+        const Rect whole{0, 0, screen.x, screen.y}, card = rect("CardArea/Question"), answers = rect("Answers"),
+                   help = rect("LessonMenu/Help"), strip = rect("Progress");
+        for (const Rect& part : {card, answers, help, strip}) EXPECT_EQ(part.Intersect(whole), part) << screen.x;
+        for (const Rect& other : {answers, help, strip}) EXPECT_TRUE(card.Intersect(other).Empty()) << screen.x;
+        EXPECT_TRUE(answers.Intersect(help).Empty()) << screen.x;
+        const bool beside = card.Right() <= answers.x;
+        EXPECT_EQ(beside, screen.x > screen.y);
+        EXPECT_EQ(rows(), screen.x > screen.y ? 1u : 2u);
+    }
 }
 
 } // namespace

@@ -248,7 +248,7 @@ TEST_F(ContentBundlesTest, MusicLoopsWithoutASeam) {
 TEST_F(ContentBundlesTest, SoundsAreShortAndAudible) {
     for (const char* path : {"Sound/ding", "Sound/ads_sample", "Sound/voice_sample_Hakuren", "Sound/voice_sample_hakuren",
                              "Sound/voice_sample_Neyumi", "Sound/voice_sample_neyumi", "Sound/answer_correct",
-                             "Sound/answer_wrong"}) {
+                             "Sound/answer_wrong", "Sound/answer_timeout", "Sound/answer_help"}) {
         const auto file = Resources::Locate(path, {".wav", ".ogg"});
         ASSERT_TRUE(file) << path;
         const auto clip = AudioClip::Load(*file);

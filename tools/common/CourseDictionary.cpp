@@ -29,6 +29,7 @@ std::vector<CourseLesson> CourseDictionary::Load(const std::filesystem::path& fi
     for (const auto& lesson : document["lesson_list"]) {
         CourseLesson& added = lessons.emplace_back();
         added.id = lesson.at("id").get<int>();
+        added.level = lesson.value("level", 0);
         for (const auto& word : lesson.at("word_list")) {
             CourseWord& w = added.words.emplace_back();
             w.frame = word.value("frame", "");

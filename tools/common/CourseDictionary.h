@@ -17,6 +17,7 @@ struct CourseWord {
 
 struct CourseLesson {
     int id = 0;
+    int level = 0;
     std::vector<CourseWord> words;
 };
 

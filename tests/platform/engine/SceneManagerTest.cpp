@@ -93,6 +93,28 @@ TEST_F(SceneManagerTest, UnknownSceneIsAnErrorNotACrash) {
     EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), "");
 }
 
+TEST_F(SceneManagerTest, AnObjectMovedOutWhileTheSceneEndsSurvivesWhole) {
+    SceneObject& holder = SceneObject::CreateRoot(SceneManager::Get().PersistentScene(), "Holder");
+    SceneManager::Get().LoadScene("One");
+    Frames();
+    SceneObject* row = SceneManager::Get().ActiveScene().Find("OneRoot");
+    Ref<Recorder> recorder = row->GetComponent<Recorder>();
+    // Everything of the old scene is still alive and not yet destroying here.
+    const auto handle = SceneManager::Get().activeSceneEnding.Add([&](const std::string& name) {
+        log.push_back("ending " + name);
+        EXPECT_FALSE(row->IsDestroying());
+        row->SetParent(&holder);
+    });
+    log.clear();
+    SceneManager::Get().LoadScene("Two");
+    Frames();
+    SceneManager::Get().activeSceneEnding.Remove(handle);
+    EXPECT_EQ(log.front(), "ending One");
+    EXPECT_TRUE(recorder);
+    EXPECT_FALSE(recorder->Owner().IsDestroying());
+    EXPECT_EQ(holder.Find("OneRoot"), &recorder->Owner());
+}
+
 namespace {
 // Makes a new root in the scene being torn down, from its OnDestroy.
 struct LateSpawner : Component {

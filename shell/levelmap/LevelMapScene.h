@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tg {
+
+class Scene;
+
+// The scene "LevelMap": the header, the rows of the map's skill in a scroll
+// view with its scroll bar and level bubble, the toolbar, the drawer, the
+// tutorials and the popup layer.
+class LevelMapScene {
+public:
+    static void Build(Scene& scene);
+};
+
+} // namespace tg
