@@ -83,6 +83,9 @@ ScriptStep ParseLine(std::string_view text, int line, const std::string& source)
     } else if (command == "frames") {
         step.kind = K::Frames;
         step.frames = p.Number<int>(p.Word("frame count"), "frame count");
+    } else if (command == "seed") {
+        step.kind = K::Seed;
+        step.seed = p.Number<std::uint32_t>(p.Word("seed"), "seed");
     } else if (command == "tap" || command == "load" || command == "dump" || command == "screenshot") {
         step.kind = command == "tap" ? K::Tap : command == "load" ? K::Load : command == "dump" ? K::Dump : K::Screenshot;
         step.argument = command == "tap" ? p.Word("object path") : command == "load" ? p.Word("scene name") : p.Rest("file");

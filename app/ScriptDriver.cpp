@@ -1,6 +1,7 @@
 #include "app/ScriptDriver.h"
 
 #include "app/SceneDump.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -70,6 +71,9 @@ bool ScriptDriver::Run(const ScriptStep& step) {
     case Kind::Frames:
         framesLeft_ = step.frames;
         return false;
+    case Kind::Seed:
+        Random::Seed(step.seed);
+        return true;
     case Kind::Tap:
     case Kind::TapChild: {
         SceneObject* object = Find(step.argument);

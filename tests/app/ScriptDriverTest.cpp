@@ -1,5 +1,6 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -58,6 +59,7 @@ protected:
 TEST_F(ScriptDriverTest, StepsTakeTheirFrames) {
     const std::vector<std::pair<const char*, int>> cases = {
         {"expect scene Probe", 1},            // checks take no frame
+        {"seed 7", 1},
         {"frames 3", 1 + 3},
         {"wait 1", 1 + 60},                   // game seconds at the fixed step
         {"wait 0.001", 1 + 1},                // at least one frame
@@ -81,6 +83,17 @@ TEST_F(ScriptDriverTest, FocusReachesComponentsAndAFailureStopsTheScript) {
     Run("focus off\nfocus on\nexpect scene Other\nfocus off");
     EXPECT_EQ(probe->focus, (std::vector<bool>{false, true}));
     EXPECT_EQ(failure, "s:3: expect scene: expected 'Other' but found 'Probe'");
+}
+
+TEST_F(ScriptDriverTest, ASeedRepeatsTheSharedDraws) {
+    const auto draws = [this] {
+        SetUp();
+        Run("seed 7");
+        return std::vector<int>{Random::Range(0, 1 << 30), Random::Range(0, 1 << 30), Random::Range(0, 1 << 30)};
+    };
+    const auto first = draws();
+    Random::Seed(99);
+    EXPECT_EQ(draws(), first);
 }
 
 TEST_F(ScriptDriverTest, TapsNeedAnActiveObject) {
