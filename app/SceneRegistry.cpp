@@ -13,6 +13,8 @@
 #include "trainers/alphabet/Alphabet.h"
 #include "trainers/dictionary/LessonDictionary.h"
 #include "trainers/dictionary/LessonDictionaryTemplates.h"
+#include "trainers/truefalse/TrueFalse.h"
+#include "trainers/truefalse/TrueFalseScene.h"
 
 namespace tg {
 
@@ -28,6 +30,8 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
             LessonDictionary::CreateInstance(LessonDictionaryTemplates::Browser(), layer));
     };
     Neighbours::AlphabetSupportedLanguageList = [] { return Alphabet::SupportedLanguageList(); };
+    scenes.Register(TrueFalse::SceneName, TrueFalseScene::Build);
+    Neighbours::TrueFalsePrepareWordIdList = [] { TrueFalse::PrepareWordIdList(); };
     if (testScenes) TestScenes::Register(scenes);
 }
 
