@@ -112,8 +112,8 @@ TEST_F(TrueFalseRun, NineQuickRightAnswersPayALevelAndAWrongOneKeepsTheBestAcros
             "expect text " + Game + "/Stats/Streak \"Streak: 9\"\n"
             "expect active Canvas/Layers/PopupLayer/RewardPopup true\n"
             "expect text Canvas/Layers/PopupLayer/RewardPopup/Panel/EnergyPanel/Amount +180\n"
-            "screenshot " + day.string() + "\n"
             "tap Canvas/Layers/PopupLayer/RewardPopup/Panel/Receive\nwait 1\n"
+            "screenshot " + day.string() + "\n"
             "dump " + last.string() + "\n" + answer(9, false) + "wait 1\n" +
             "expect text " + Game + "/Stats/Streak \"Streak: 0\"\n"
             "expect text " + Game + "/Stats/Best \"Best: 9\"\n";
