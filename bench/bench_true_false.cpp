@@ -7,6 +7,7 @@
 
 #include "data/Profile.h"
 #include "platform/core/DataFolder.h"
+#include "platform/engine/Scene.h"
 #include "shell/widgets/ButtonAnimated.h"
 #include "trainers/truefalse/TrueFalse.h"
 #include "trainers/truefalse/TrueFalseScene.h"
