@@ -9,7 +9,7 @@ namespace tg {
 
 Template NotificationTemplates::EnableTrackingPopup() {
     return {"EnableTrackingPopup", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(parent, "EnableTrackingPopup");
                 auto& popup = root.AddComponent<tg::EnableTrackingPopup>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);

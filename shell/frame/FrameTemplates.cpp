@@ -51,7 +51,7 @@ void LoadingDots(SceneObject& parent, const FramePalette& palette) {
 } // namespace
 
 SceneLoader& FrameTemplates::AddSceneLoader(SceneObject& canvas) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& root = SceneObject::Create(canvas, "SceneLoader");
     root.Transform().Stretch();
     auto& loader = root.AddComponent<SceneLoader>();
@@ -82,7 +82,7 @@ SceneLoader& FrameTemplates::AddSceneLoader(SceneObject& canvas) {
 
 Template FrameTemplates::HintPopup() {
     return {"HintPopup", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(parent, "HintPopup");
                 SceneObject& pill = SceneObject::Create(root, "Pill");
                 pill.Transform().SetAnchors({0.5f, 0.25f}, {0.5f, 0.25f});
@@ -97,7 +97,7 @@ Template FrameTemplates::HintPopup() {
 
 Template FrameTemplates::GamePausedPopup() {
     return {"GamePausedPopup", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(parent, "GamePausedPopup");
                 auto& popup = root.AddComponent<tg::GamePausedPopup>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);
