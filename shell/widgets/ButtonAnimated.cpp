@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TransformTween.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/audio/AudioManager.h"
@@ -29,9 +30,12 @@ void ButtonAnimated::interactable(bool value) {
     UpdateColors();
 }
 
+bool ButtonAnimated::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(Owner()); }
+
 void ButtonAnimated::UpdateColors() {
-    const Color image = interactable_ ? defaultImageColor : disableImageColor;
-    const Color text = interactable_ ? defaultTextColor : disableTextColor;
+    colouredInteractable_ = IsInteractable();
+    const Color image = colouredInteractable_ ? defaultImageColor : disableImageColor;
+    const Color text = colouredInteractable_ ? defaultTextColor : disableTextColor;
     if (backgroundImage) backgroundImage->color = image;
     if (iconImage) iconImage->color = text;
     if (labelText) labelText->color = text;
@@ -47,8 +51,12 @@ void ButtonAnimated::Start() {
     }
 }
 
+void ButtonAnimated::LateUpdate() {
+    if (IsInteractable() != colouredInteractable_) UpdateColors();
+}
+
 void ButtonAnimated::OnPointerClick(PointerEventData&) {
-    if (interactable_) {
+    if (IsInteractable()) {
         if (pulseWhenClick) TweenPulse(nullptr);
         Play(pulseAudioClip);
         onClick.Invoke();
@@ -117,7 +125,7 @@ std::shared_ptr<Sequence> ButtonAnimated::NewIdleCycle(Action next) {
         next();
     });
     stillAnimationSequence = sequence;
-    if (!interactable_ || !Profile::instance().effects.animateStillButton) {
+    if (!IsInteractable() || !Profile::instance().effects.animateStillButton) {
         sequence->AppendInterval(1);
         return nullptr;
     }
