@@ -100,14 +100,11 @@ Template FrameTemplates::GamePausedPopup() {
                 const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(parent, "GamePausedPopup");
                 auto& popup = root.AddComponent<tg::GamePausedPopup>();
-                popup.membraneButton = &PopupArt::Backdrop(root, palette);
-                SceneObject& card = PopupArt::Card(root, {860, 620}, {0, 0}, palette);
-                PopupArt::LocalizedText(card, "Title", "POPUP_PAUSE_TITLE",
-                                        {.size = 84, .color = palette.ink, .bold = true}, {0, 170}, {760, 120});
-                PopupArt::LocalizedText(card, "Text", "POPUP_PAUSE_TEXT", {.size = 46, .color = palette.mutedInk},
-                                        {0, 20}, {740, 150});
-                popup.closeButton = &PopupArt::PillButton(card, "Continue", "POPUP_PAUSE_CONTINUE", {0, -185}, 560,
-                                                          palette.accent, palette.onAccent);
+                const auto parts = PopupArt::MessageCard(
+                    root, {{860, 620}, "POPUP_PAUSE_TITLE", "POPUP_PAUSE_TEXT", "Continue", "POPUP_PAUSE_CONTINUE"},
+                    palette);
+                popup.membraneButton = &parts.backdrop;
+                popup.closeButton = &parts.button;
                 return root;
             }};
 }
