@@ -212,7 +212,7 @@ Template TrueFalseScene::Tutorial() {
 }
 
 void TrueFalseScene::Build(Scene& scene) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     SceneObject& layers = SceneObject::Create(canvas, "Layers"); // made first, raised last
     layers.Transform().Stretch();
