@@ -65,45 +65,54 @@ protected:
 };
 
 TEST_F(TrueFalseRun, NineQuickRightAnswersPayALevelAndAWrongOneKeepsTheBestAcrossVisits) {
-    std::string probe = Start();
-    for (int card = 0; card < Cards; ++card) {
-        probe += "dump " + Look(card, 0).string() + "\ntap " + Game + "/True\n";
-        for (int look = 1; look <= Looks; ++look)
-            probe += "wait " + std::to_string(LookSeconds) + "\ndump " + Look(card, look).string() + "\n";
-    }
-    const RunResult first = RunScript("probe.txt", probe);
-    ASSERT_EQ(first.exitCode, 0) << first.err;
+    // Two first runs, one saying "true" and one "false" to every card: each
+    // card's next one comes soonest after its right answer, measured in the
+    // run that gave it.
     std::vector<bool> isTrue;
     std::vector<std::string> pairs;
-    std::vector<int> arrival; // looks until the next card was in place
-    int streak = 0;
-    for (int card = 0; card < Cards; ++card) {
-        const json before = Tree(Look(card, 0));
-        pairs.push_back(Pair(before));
-        const json rest = (*Node(before, Card))["rect"];
-        bool away = false;
-        int in = 0;
-        for (int look = 1; look <= Looks && !in; ++look) {
-            const bool atRest = AtRest(Tree(Look(card, look)), rest);
-            away = away || !atRest;
-            if (away && atRest) in = look;
+    std::vector<int> arrival[2]; // looks until the next card was in place, after "true" and after "false"
+    for (const bool saidTrue : {true, false}) {
+        fs::remove_all(dataDir());
+        const std::string button = saidTrue ? "/True" : "/False";
+        std::string probe = Start();
+        for (int card = 0; card < Cards; ++card) {
+            probe += "dump " + Look(card, 0).string() + "\ntap " + Game + button + "\n";
+            for (int look = 1; look <= Looks; ++look)
+                probe += "wait " + std::to_string(LookSeconds) + "\ndump " + Look(card, look).string() + "\n";
         }
-        ASSERT_GT(in, 0) << "card " << card << " was not followed by another within " << Looks * LookSeconds << " s";
-        arrival.push_back(in);
-        const std::string after = TextAt(Tree(Look(card, Looks)), std::string(Game) + "/Stats/Streak");
-        const bool grew = after == "Streak: " + std::to_string(streak + 1);
-        ASSERT_TRUE(grew || after == "Streak: 0") << "card " << card << ": " << after;
-        isTrue.push_back(grew);
-        streak = grew ? streak + 1 : 0;
+        const RunResult first = RunScript("probe.txt", probe);
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        int streak = 0;
+        for (int card = 0; card < Cards; ++card) {
+            const json before = Tree(Look(card, 0));
+            if (saidTrue) pairs.push_back(Pair(before));
+            else ASSERT_EQ(Pair(before), pairs[card]) << "the seeded runs met other cards";
+            const json rest = (*Node(before, Card))["rect"];
+            bool away = false;
+            int in = 0;
+            for (int look = 1; look <= Looks && !in; ++look) {
+                const bool atRest = AtRest(Tree(Look(card, look)), rest);
+                away = away || !atRest;
+                if (away && atRest) in = look;
+            }
+            ASSERT_GT(in, 0) << "card " << card << " was not followed by another within " << Looks * LookSeconds << " s";
+            arrival[saidTrue ? 0 : 1].push_back(in);
+            if (!saidTrue) continue;
+            const std::string after = TextAt(Tree(Look(card, Looks)), std::string(Game) + "/Stats/Streak");
+            const bool grew = after == "Streak: " + std::to_string(streak + 1);
+            ASSERT_TRUE(grew || after == "Streak: 0") << "card " << card << ": " << after;
+            isTrue.push_back(grew);
+            streak = grew ? streak + 1 : 0;
+        }
+        if (saidTrue) ASSERT_LT(streak, 8) << "the first run itself came near a full bar: choose another seed";
     }
-    ASSERT_LT(streak, 8) << "the first run itself came near a full bar: choose another seed";
     fs::remove_all(dataDir());
 
     const fs::path day = dir / "day.png", night = dir / "night.png", last = dir / "last.json";
     const auto answer = [&](int card, bool right) {
-        // A false card's next one came later in the first run, after the wrong sound: waiting that long is safe.
-        return std::string("tap ") + Game + (isTrue[card] == right ? "/True" : "/False") + "\nwait " +
-               std::to_string(arrival[card] * LookSeconds) + "\n";
+        const bool saysTrue = isTrue[card] == right;
+        return std::string("tap ") + Game + (saysTrue ? "/True" : "/False") + "\nwait " +
+               std::to_string(arrival[saysTrue ? 0 : 1][card] * LookSeconds) + "\n";
     };
     std::string play = Start();
     for (int card = 0; card < 9; ++card) play += answer(card, true);
