@@ -14,7 +14,7 @@ struct HttpClient::Transfer {
     std::string url;
     std::string postBody; // empty with `post` false: a GET
     bool post = false;
-    // A multipart body, built once on the first handle and sent again on a redirect that keeps the method.
+    // A multipart body, built anew for every hop: a sent one is not read again.
     HttpFields fields;
     std::optional<HttpFilePart> file;
     curl_mime* mime = nullptr;
@@ -184,7 +184,8 @@ void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (transfer->post && transfer->file) {
-        if (!transfer->mime) transfer->mime = MakeMime(easy, transfer->fields, *transfer->file);
+        curl_mime_free(transfer->mime);
+        transfer->mime = MakeMime(easy, transfer->fields, *transfer->file);
         curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
     } else if (transfer->post) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));

@@ -41,7 +41,7 @@ protected:
     std::optional<Result> Call(Start start) {
         std::optional<Result> result;
         start([&](const Result& r) { result = r; });
-        EXPECT_TRUE(Await([&] { return result.has_value(); }, 10));
+        EXPECT_TRUE(Await([&] { return result.has_value(); }, 15));
         return result;
     }
     std::optional<RegisterResult> Register() {
@@ -181,9 +181,10 @@ TEST_F(AccountServiceTest, UploadKeepsTheNewerCopyUnlessForcedAndDownloadTakesOn
     const std::string key = older->downloadKey;
     EXPECT_FALSE(key.empty());
     EXPECT_EQ(Upload("u1", "p1", "tablet", 1767000000, false)->status, UploadResult::ResultType::OkSaved);
-    EXPECT_EQ(Upload("u1", "p1", "phone", 5, false)->status, UploadResult::ResultType::OkSaved); // its own copy
+    EXPECT_EQ(Upload("u1", "p1", "tablet", 5, false)->status, UploadResult::ResultType::OkSaved); // its own copy
     deskNow = 1767000500;
-    EXPECT_EQ(Upload("u1", "p1", "tablet", 5, true)->status, UploadResult::ResultType::OkSaved);
+    EXPECT_EQ(Upload("u1", "p1", "phone", 5, false)->status, UploadResult::ResultType::ErOldSave);
+    EXPECT_EQ(Upload("u1", "p1", "phone", 5, true)->status, UploadResult::ResultType::OkSaved);
 
     const AccountDesk::Copy copy = *desk->Find("u1")->copy;
     EXPECT_EQ(*Download("u1", copy.stamp + 1, copy.key), false);

@@ -179,7 +179,8 @@ TEST_F(InternetManagerTest, TheServicesTransportHandsOnTheReplyTextAndEmptyTextF
     ASSERT_TRUE(Settle());
     desk->Fault("message", {.shape = TestPeer::Shape::Stall});
     hub.WebRequest({{"op", "message"}}, [&](const std::string& text) { replies.push_back(text); });
-    ASSERT_TRUE(Settle(5));
+    // libcurl measures the idle time over a window of a few seconds.
+    ASSERT_TRUE(Settle(15));
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_THAT(replies[0], HasSubstr("\"status\":\"ok\""));
     EXPECT_EQ(replies[1], "");
