@@ -11,6 +11,8 @@
 #include "data/Profile.h"
 #include "data/RemoteValues.h"
 #include "data/SaveManager.h"
+#include "online/account/AccountService.h"
+#include "online/hub/InternetManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/DataFolder.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
+#include "platform/services/Clipboard.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
@@ -64,6 +67,7 @@ struct Teardown {
         UiSystem::Get().Reset();
         AudioDevice::SetBackend(nullptr);
         Screen::Get().Reset();
+        Clipboard::SetWriter({});
     }
 };
 
@@ -110,7 +114,11 @@ void Application::Prepare() {
     DataFolderSetup::Prepare(dataDir);
     DataFolder::SetPath(dataDir);
     SaveManager::SetKeys(config_.saveKey, config_.recoveryKey);
-    HttpClient::Get().Configure({.caFile = config_.serviceCaFile});
+    HttpClient::Get().Configure({.caFile = config_.serviceCaFile,
+                                 .connectTimeoutMs = config_.connectTimeoutSeconds * 1000,
+                                 .idleTimeoutSeconds = config_.idleTimeoutSeconds});
+    AccountService::SetServiceUrl(config_.serviceBaseUrl);
+    InternetManager::rateUrl = "market://details?id=" + config_.coursePackages["Japanese"];
     CacheContent::Configure({HttpClient::Join(config_.serviceBaseUrl, "content/cache.php"), config_.contentKey,
                              config_.appPackage});
     AdSystem::AdManager::builtInDoubleRewardCoin = config_.adUnits["doubleRewardCoin"];
@@ -161,6 +169,7 @@ int Application::Run() {
     DesktopBackend backend(*renderer, UiSystem::Get(), *audio, options_.headless);
 
     Teardown teardown;
+    Clipboard::SetWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     UiSystem::Get().SetRenderer(renderer.get());
     UiSystem::Get().SetTextEngine(&text);
     Engine& engine = Engine::Get();

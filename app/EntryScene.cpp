@@ -4,6 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "data/achievements/AchievementTemplates.h"
+#include "online/hub/InternetManager.h"
 #include "shell/ads/AdTemplates.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/screen/ScreenOrientationManager.h"
@@ -20,6 +21,7 @@ void EntryScene::Build(Scene& scene) {
     SceneObject::CreateRoot(scene, "AudioManager").AddComponent<AudioManager>();
     SceneObject::CreateRoot(scene, "ScreenOrientationManager").AddComponent<ScreenOrientationManager>();
     AdSystem::AdTemplates::AddAdManager(scene);
+    InternetManager::AddTo(scene);
 
     // The day colours: the learner's profile is not read before the first frame.
     const FramePalette& palette = FramePalette::Day();

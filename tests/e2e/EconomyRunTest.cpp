@@ -86,6 +86,8 @@ TEST_F(EconomyRun, ACollectedRewardDoubledByAVideoIsPaidOnceAndStaysCollected) {
     // The same data by night: the row stays collected.
     nlohmann::json profile = Saved("profile.crypt");
     profile["isNightMode"] = true;
+    // A learner who has played is past the first-start setup, which is when the remote initial values are taken.
+    profile["isFirstTimeStart"] = false;
     std::ofstream(dataDir() / "profile.crypt") << OpenSsl("-e", Write("profile.json", profile.dump()));
     const RunResult second = RunScript("again.txt", "load Achievements\nwait 1.5\nexpect active " + row +
         "/RewardedContainer true\nexpect active " + row + "/CompletedContainer false\n" + Shot("achievements_night") +
