@@ -49,6 +49,7 @@ TEST_F(LessonRun, ALearnLessonOfOneWordStoresItsAnswersAndPaysOnTheWayHome) {
     if (!fs::exists("/usr/bin/openssl")) GTEST_SKIP() << "no /usr/bin/openssl";
     const fs::path day = dir / "day.png", night = dir / "night.png";
     const RunResult run = RunScript(R"(load LessonSample
+tap Canvas/NoTours
 tap Canvas/Learn
 wait 2
 expect scene Learn
