@@ -129,6 +129,4 @@ void ExamFailedPopup::SkipExam() {
 
 void ExamFailedPopup::Home() { ExamResult::Home(skill); }
 
-void ExamFailedPopup::RepeatExam() { ExamResult::RepeatExam(skill, level); }
-
 } // namespace tg

@@ -41,7 +41,6 @@ public:
     void Show(Profile::SkillType skill, int level, int progress);
     void SkipExam();
     void Home();
-    void RepeatExam();
     // The grade bar and its riding label at a value of the bar.
     void ShowGrade(float value);
     // Uncovers the skip button from the left by a share of it.

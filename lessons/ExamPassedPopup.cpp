@@ -78,6 +78,4 @@ void ExamPassedPopup::Show(Profile::SkillType skillType, int examLevel, int grad
 
 void ExamPassedPopup::Home() { ExamResult::Home(skill); }
 
-void ExamPassedPopup::RepeatExam() { ExamResult::RepeatExam(skill, level); }
-
 } // namespace tg

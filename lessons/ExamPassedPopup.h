@@ -35,7 +35,6 @@ public:
     using SingletonPopup::Show;
     void Show(Profile::SkillType skill, int level, int progress, std::int64_t expPoints);
     void Home();
-    void RepeatExam();
 
     void Awake() override;
     void Start() override;

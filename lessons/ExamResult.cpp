@@ -28,11 +28,6 @@ void ExamResult::Home(Profile::SkillType skill) {
     if (SceneLoader::instance) SceneLoader::instance->LoadScene("LevelMap", 0);
 }
 
-void ExamResult::RepeatExam(Profile::SkillType skill, int level) {
-    LevelMap::autoStartExam = level;
-    Home(skill);
-}
-
 void ExamResult::BackLeadsHome(std::function<void()> home) {
     UserMenu* bar = UserMenu::instance.Get();
     if (!bar) return;

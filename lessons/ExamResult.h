@@ -15,7 +15,6 @@ struct ExamResult {
     // The learner's next level in the skill is open, whatever it was before.
     static void UnlockNextLevel(Profile::SkillType skill, int level);
     static void Home(Profile::SkillType skill);
-    static void RepeatExam(Profile::SkillType skill, int level);
     // The top bar's back button leads home.
     static void BackLeadsHome(std::function<void()> home);
     static int GradeDots(int progress);

@@ -17,7 +17,6 @@
 #include "platform/core/Build.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -493,7 +492,7 @@ void Lesson::ExamHelp() {
 }
 
 void Lesson::ExamPass() {
-    if (!popupLayer || !skipExamPrefab) return;
+    if (cardState_ != CardState::Open || IsPaused() || !popupLayer || !skipExamPrefab) return;
     SkipExamPopup& popup = OpenOverCard<SkipExamPopup>(skipExamPrefab);
     Ref<Lesson> self(this);
     popup.OnSkip.RemoveAll();
@@ -566,11 +565,6 @@ void Lesson::ShowBrokenHeart() {
                           Ref<Object>(self.Get()), [self] { return self ? self->Transform().localScale : Vector2{1, 1}; },
                           [self](Vector2 scale) { if (self) self->Transform().localScale = scale; }, Vector2{1, 1}, 0.75f)
                           ->OnComplete(split);
-}
-
-void Lesson::Restart() {
-    wordIdList = originalWordIdList;
-    if (SceneLoader::instance) SceneLoader::instance->LoadScene(SceneManager::Get().ActiveScene().Name(), 0);
 }
 
 TaskHandle Lesson::WaitAllAction(std::vector<DoneAction> actions, Action action, double timeout) {

@@ -108,7 +108,6 @@ public:
     void OfferToFixMistake(std::vector<DoneAction> actions, AnswerType type);
     void DeleteWord(const std::string& wordId);
     void ShowBrokenHeart();
-    void Restart();
     void Pause();
     void Resume();
     // The lesson menu's help; a tour may call it while it pauses the card.
