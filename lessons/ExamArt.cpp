@@ -152,7 +152,7 @@ void ExamArt::Add(SceneObject& screen, SceneObject& cardArea, Lesson& lesson, co
 
 Template ExamArt::ExamPassedPopup() {
     return {"ExamPassedPopup", [](SceneObject& layer) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 auto& popup = PopupRoot<class ExamPassedPopup>(layer, "ExamPassedPopup");
                 SceneObject& card = Dialog(popup, {900, 1240}, "POPUP_EXAM_PASSED_TITLE", popup.membraneButton, popup.closeButton, palette);
                 popup.title = card.Find("Title")->GetComponent<Text>();
@@ -180,7 +180,7 @@ Template ExamArt::ExamPassedPopup() {
 
 Template ExamArt::ExamFailedPopup() {
     return {"ExamFailedPopup", [](SceneObject& layer) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 auto& popup = PopupRoot<class ExamFailedPopup>(layer, "ExamFailedPopup");
                 SceneObject& card = Dialog(popup, {900, 1240}, "POPUP_EXAM_FAILED_TITLE", popup.membraneButton, popup.closeButton, palette);
                 popup.title = card.Find("Title")->GetComponent<Text>();
@@ -231,7 +231,7 @@ Template ExamArt::ExamFailedPopup() {
 
 Template ExamArt::FixMistakePopup() {
     return {"FixMistakePopup", [](SceneObject& layer) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 auto& popup = PopupRoot<class FixMistakePopup>(layer, "FixMistakePopup");
                 SceneObject& card = Dialog(popup, {900, 760}, "POPUP_FIX_MISTAKE_TITLE", popup.membraneButton, popup.closeButton, palette);
                 SceneObject& free = Box(card, "Free", {0, 40}, {900, 400});
@@ -251,7 +251,7 @@ Template ExamArt::FixMistakePopup() {
 
 Template ExamArt::SkipExamPopup() {
     return {"SkipExamPopup", [](SceneObject& layer) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 auto& popup = PopupRoot<class SkipExamPopup>(layer, "SkipExamPopup");
                 SceneObject& card = Dialog(popup, {900, 640}, "POPUP_SKIP_EXAM_TITLE", popup.membraneButton, popup.closeButton, palette);
                 Localize& description = LocalizeOf(PopupArt::LocalizedText(
@@ -266,7 +266,7 @@ Template ExamArt::SkipExamPopup() {
 
 Template ExamArt::DeleteWordPopup() {
     return {"DeleteWordPopup", [](SceneObject& layer) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 auto& popup = PopupRoot<class DeleteWordPopup>(layer, "DeleteWordPopup");
                 SceneObject& card = Dialog(popup, {900, 640}, "POPUP_DELETE_WORD_TITLE", popup.membraneButton, popup.closeButton, palette);
                 Localize& status = LocalizeOf(PopupArt::LocalizedText(
