@@ -34,9 +34,9 @@ expect active Canvas/Alphabet/LearnTiles/Upper/Tile1 false
 screenshot )" + day.string() + "\n";
     for (int preview = 0; preview < 3; ++preview) script += std::string("tap ") + kTiles + "/Tile0\nwait 3\n";
     script += std::string("expect active ") + kTiles + "/Tile1 true\n";
-    // The seed fixes the order: あ, い and う in turn, each beside one other reading.
-    for (const char* reading : {"u", "a", "i"}) script += std::string("tap-child ") + kTiles + " " + reading + "\nwait 3\n";
-    script += std::string("expect active ") + kResult + " true\n" + "expect text " + kResult + "/Panel/Time 00:06\n" +
+    // The seed fixes the order: い, あ and う in turn, each beside one other reading.
+    for (const char* reading : {"i", "a", "u"}) script += std::string("tap-child ") + kTiles + " " + reading + "\nwait 3\n";
+    script += std::string("expect active ") + kResult + " true\n" + "expect text " + kResult + "/Panel/Time 00:08\n" +
               "screenshot " + result.string() + "\n" + "tap " + kResult + "/Panel/Lessons\nwait 1\n" +
               "tap-child " + kLessons + " \"Hiragana 2\"\nwait 1\n" +
               "expect active Canvas/PopupLayer/AlphabetLessonPopup true\n" + "tap-child " + kLessons +

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -54,8 +55,20 @@ void SpeakSample(const tg::ToolArguments& args, tg::EspeakVoice& voice) {
         tg::OutputFile::Write(root / (name + ".wav"), wav);
 }
 
+// The example words of a letter, as written ("[か]さ").
+std::vector<std::string> Examples(const tg::Alphabet::Letter& letter) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0, comma = 0; comma != std::string::npos; start = comma + 1) {
+        comma = letter.example.find(',', start);
+        words.push_back(letter.example.substr(start, comma == std::string::npos ? comma : comma - start));
+    }
+    return words;
+}
+
 // The clip names are the trainer's own (ContentNames, WordToAudioFileName), so
-// that what is written here is what the screen asks for.
+// that what is written here is what the screen asks for. An example clip that
+// an earlier lesson also needs is that lesson's to write: the lessons are
+// spoken side by side.
 void SpeakAlphabetLesson(const tg::ToolArguments& args, tg::EspeakVoice& voice) {
     const std::string& speaker = args.Required("speaker");
     const auto reading = tg::SpokenReading::Load(args.Required("readings"));
@@ -63,22 +76,25 @@ void SpeakAlphabetLesson(const tg::ToolArguments& args, tg::EspeakVoice& voice) 
     const tg::Alphabet alphabet = tg::Alphabet::Parse(std::string(text.begin(), text.end()));
     const tg::Alphabet::Lesson* lesson = alphabet.GetLessonById(args.Required("lesson"));
     if (!lesson) throw std::runtime_error("no alphabet lesson " + args.Required("lesson"));
+    std::set<std::string> earlier;
+    for (const auto& other : alphabet.lessonList()) {
+        if (&other == lesson) break;
+        for (const auto& letter : other.letterList)
+            for (const auto& word : Examples(letter)) earlier.insert(tg::Alphabet::WordToAudioFileName(word));
+    }
     const std::filesystem::path root = args.Required("root");
     const auto write = [&](const std::string& clip, const std::string& said) {
         tg::OutputFile::Write(root / (tg::ContentNames::AlphabetClip(speaker, clip) + ".wav"), voice.Speak(said).Encode());
     };
     for (const auto& letter : lesson->letterList) {
         write(letter.frame, letter.name);
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t comma = letter.example.find(',', start);
-            const std::string word = letter.example.substr(start, comma == std::string::npos ? comma : comma - start);
+        for (const auto& word : Examples(letter)) {
+            const std::string clip = tg::Alphabet::WordToAudioFileName(word);
+            if (earlier.count(clip)) continue;
             std::string kana;
             for (const char c : word)
                 if (c != '[' && c != ']') kana += c;
-            write(tg::Alphabet::WordToAudioFileName(word), reading.Of({.kana = kana, .pos = "n"}));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
+            write(clip, reading.Of({.kana = kana, .pos = "n"}));
         }
     }
 }
