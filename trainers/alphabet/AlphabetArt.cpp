@@ -192,17 +192,21 @@ Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color ski
     return progress;
 }
 
-// Three stars that fill gold.
+// Three stars that fill gold. The slider finds its stars when it wakes, so it
+// is woken after they are made.
 DotSlider& Stars(SceneObject& parent, const char* name, Vector2 position, float size, const FramePalette& palette) {
     SceneObject& dots = Box(parent, name, position, {size * 3.3f, size});
+    dots.SetActive(false);
     const Sprite star = AlphabetSymbols::Star();
-    auto& slider = dots.AddComponent<DotSlider>();
-    slider.fullSprite = LessonArt::Tinted(star, Gold);
-    slider.emptySprite = LessonArt::Tinted(star, palette.quiet);
+    const Sprite empty = LessonArt::Tinted(star, palette.quiet);
     for (int i = 0; i < 3; ++i)
         Fill(Box(dots, ("Star" + std::to_string(i)).c_str(), {(static_cast<float>(i) - 1) * size * 1.1f, 0}, {size, size}),
-             slider.emptySprite, Color::White(), false)
+             empty, Color::White(), false)
             .preserveAspect = true;
+    auto& slider = dots.AddComponent<DotSlider>();
+    slider.fullSprite = LessonArt::Tinted(star, Gold);
+    slider.emptySprite = empty;
+    dots.SetActive(true);
     return slider;
 }
 

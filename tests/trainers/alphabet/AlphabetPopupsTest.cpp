@@ -3,6 +3,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/widgets/ButtonAnimated.h"
+#include "shell/widgets/DotSlider.h"
 #include "trainers/alphabet/AlphabetCompletePopup.h"
 #include "trainers/alphabet/AlphabetLessonButton.h"
 #include "trainers/alphabet/AlphabetLessonPopup.h"
@@ -81,6 +82,16 @@ TEST_F(AlphabetPopupsTest, LessonsOpenAtHalfTheirPredecessorsProgress) {
     Levels(Skill::Learn, {});
     popup.Show(Skill::Learn);
     EXPECT_TRUE(Unlocked(*popup.lessonButtonList[1]));
+}
+
+TEST_F(AlphabetPopupsTest, ARowShowsTheStarsOfItsLastExercise) {
+    LessonStarsLogger stars;
+    stars.SetStarsCount("1", 2);
+    Profile::instance().SaveAlphabetLessonStars(Skill::Learn, stars);
+    AlphabetLessonPopup& popup = List(Skill::Learn);
+    const DotSlider& shown = *popup.lessonButtonList[0]->progressStars;
+    ASSERT_EQ(shown.itemList.size(), 3u);
+    EXPECT_EQ(shown.progress(), 2);
 }
 
 TEST_F(AlphabetPopupsTest, StartingALessonHandsOverItsLettersThreeTimesWithTheFlagsStored) {
