@@ -214,7 +214,7 @@ DotSlider& Stars(SceneObject& parent, const char* name, Vector2 position, float 
 
 void AlphabetArt::BuildScene(Scene& scene) {
     AlphabetSymbols::RegisterInline();
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     const bool night = Profile::instance().isNightMode;
     const SkillType skill = AlphabetManager::skill;
     const Color tint = SkillColor(skill);
@@ -249,7 +249,7 @@ void AlphabetArt::BuildScene(Scene& scene) {
 
 Template AlphabetArt::CompletePopup() {
     return {"AlphabetCompletePopup", [](SceneObject& layer) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(layer, "AlphabetCompletePopup");
                 auto& popup = root.AddComponent<AlphabetCompletePopup>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);
@@ -280,7 +280,7 @@ Template AlphabetArt::CompletePopup() {
 
 Template AlphabetArt::LessonRow() {
     return {"AlphabetLessonButton", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 constexpr float Height = 170;
                 SceneObject& row = DictionaryArt::Row(parent, "AlphabetLessonButton", Height, palette);
                 auto& button = row.AddComponent<AlphabetLessonButton>();
@@ -312,7 +312,7 @@ Template AlphabetArt::LessonRow() {
 
 Template AlphabetArt::LessonPopup() {
     return {"AlphabetLessonPopup", [](SceneObject& layer) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(layer, "AlphabetLessonPopup");
                 auto& popup = root.AddComponent<AlphabetLessonPopup>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);
