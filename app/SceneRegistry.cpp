@@ -11,6 +11,9 @@
 #include "shell/levelmap/LevelMapScene.h"
 #include "shell/neighbours/Neighbours.h"
 #include "trainers/alphabet/Alphabet.h"
+#include "trainers/alphabet/AlphabetArt.h"
+#include "trainers/alphabet/AlphabetLessonPopup.h"
+#include "trainers/alphabet/AlphabetManager.h"
 #include "trainers/dictionary/LessonDictionary.h"
 #include "trainers/dictionary/LessonDictionaryTemplates.h"
 #include "trainers/truefalse/TrueFalse.h"
@@ -32,6 +35,11 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     Neighbours::AlphabetSupportedLanguageList = [] { return Alphabet::SupportedLanguageList(); };
     scenes.Register(TrueFalse::SceneName, TrueFalseScene::Build);
     Neighbours::TrueFalsePrepareWordIdList = [] { TrueFalse::PrepareWordIdList(); };
+    scenes.Register(AlphabetManager::SceneName, AlphabetArt::BuildScene);
+    Neighbours::AlphabetLessonPopup = [](SceneObject& layer) {
+        return NeighbourPopup<ProfileEnums::SkillType>::Of(
+            AlphabetLessonPopup::CreateInstance(AlphabetArt::LessonPopup(), layer));
+    };
     if (testScenes) TestScenes::Register(scenes);
 }
 
