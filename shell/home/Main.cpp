@@ -72,8 +72,7 @@ void Main::Start() {
     Profile& profile = Profile::instance();
     if (UserMenu* bar = UserMenu::instance.Get()) bar->OnBackButtonClick.RemoveAll();
     if (profile.isFirstTimeStart) {
-        // A scene already asked for (a test's or a deep link's) goes first.
-        if (!SceneManager::Get().HasPendingLoad()) Load("Settings");
+        Load("Settings");
         return;
     }
 
