@@ -6,7 +6,6 @@
 #include <openssl/evp.h>
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -52,28 +51,13 @@ protected:
         config["service"]["baseUrl"] = peer.BaseUrl();
         configFile = Write("tangocho.json", config.dump());
         contentKey = config["keys"]["content"];
-        saveKey = config["keys"]["save"];
     }
     RunResult RunScript(const std::string& name, const std::string& text) {
         return RunHeadless({"--config", configFile.string(), "--script", Write(name, text).string()});
     }
-    json Profile() const {
-        std::ostringstream hex;
-        for (unsigned char c : saveKey) hex << std::hex << std::setw(2) << std::setfill('0') << int(c);
-        const std::string command = "/usr/bin/openssl enc -d -aes-256-ecb -base64 -A -K " + hex.str() + " -in '" +
-                                    (dataDir() / "profile.crypt").string() + "'";
-        std::string plain;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            std::array<char, 4096> buffer;
-            for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) plain.append(buffer.data(), n);
-            pclose(pipe);
-        }
-        return json::parse(plain, nullptr, false);
-    }
-
     TestPeer peer;
     fs::path configFile;
-    std::string contentKey, saveKey;
+    std::string contentKey;
 };
 
 TEST_F(HomeRun, ANewLearnerGetsPastTheSetupBrowsesAndLeavesWithTwoBackPresses) {
@@ -90,6 +74,8 @@ TEST_F(HomeRun, ANewLearnerGetsPastTheSetupBrowsesAndLeavesWithTwoBackPresses) {
 tap Canvas/Start
 wait 1
 expect scene Main
+expect active Canvas/PopupLayer/basic/Step0 true
+tap Canvas/PopupLayer/basic/Step0/Panel/Skip
 expect text Canvas/Main/RankCard/Status "Your level"
 expect text Canvas/Main/RankCard/Name Infant
 expect active Canvas/Main/RankCard/Previous false
@@ -113,11 +99,13 @@ wait 2
 back
 back
 wait 1
+# not reached: the double press has quit
+expect scene Gone
 )");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_TRUE(fs::exists(day));
 
-    const json profile = Profile();
+    const json profile = ReadSave("profile.crypt");
     ASSERT_TRUE(profile.is_object()) << "the profile was not saved";
     EXPECT_EQ(profile["isFirstTimeStart"], false);
 
@@ -133,7 +121,7 @@ wait 1
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const auto again = peer.Requests();
     ASSERT_EQ(again.size(), 2u);
-    EXPECT_EQ(again[1].fields.at(3), Pair(std::string("ver"), std::string("1.0.7")));
+    EXPECT_THAT(again[1].fields.at(3), Pair("ver", "1.0.7"));
 }
 
 } // namespace

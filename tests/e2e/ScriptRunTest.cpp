@@ -35,7 +35,8 @@ dump )" + dump.string() + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto tree = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(tree["scene"], "Main");
-    EXPECT_EQ(tree["objects"][0]["name"], "AudioManager");
+    EXPECT_EQ(tree["objects"][0]["name"], "Canvas");
+    EXPECT_EQ(tree["objects"][0]["components"][0], "Canvas");
 }
 
 TEST_F(ScriptRun, AFailedExpectationSaysWhatItSawAndStops) {
