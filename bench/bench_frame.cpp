@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "shell/home/Main.h"
 #include "shell/home/MainScene.h"
 
 #include <benchmark/benchmark.h>
@@ -86,7 +87,9 @@ void HomeFrames(benchmark::State& state, bool changing) {
     DataFolder::SetPath(data);
     Build::SetDebug(true);
     bench::HeadlessUi ui{true};
+    // A returning learner's home: no setup, no tour.
     Profile::instance().isFirstTimeStart = false;
+    Profile::instance().MarkTutorialAsCompleted(Main::BasicTutorialName);
     MainScene::Build(SceneManager::Get().ActiveScene());
     // Past the skill bars' tweens, which run for the first seconds of a visit.
     for (int i = 0; i < 300; ++i) bench::HeadlessUi::Frame();
