@@ -30,10 +30,13 @@
 #include "shell/screen/Screen.h"
 #include "shell/localization/LocalizationSetup.h"
 #include "shell/services/UniversalFirebaseApp.h"
+#include "platform/services/AppTask.h"
+#include "shell/services/RemoteConfigDefaults.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -58,6 +61,19 @@ bool IsFallbackDriver() {
     return !requested || std::string_view(requested).find(name) == std::string_view::npos;
 }
 
+// The services' dependency check and then the remote values: defaults, fetch,
+// activation. Until the online hub runs this part of the start-up, it starts
+// here, so that remote values reach the screens.
+void StartServices() {
+    using namespace UniversalAnalytics;
+    UniversalFirebaseApp::instance().CheckAndFixDependenciesAsync([] {
+        IFirebaseRemoteConfig& config = UniversalFirebaseRemoteConfig::instance();
+        config.SetDefaultsAsync(RemoteConfigDefaults::Table(), [&config] {
+            config.FetchAsync(std::chrono::milliseconds(0), [&config] { config.ActivateAsync({}); });
+        });
+    });
+}
+
 // Scenes and the user interface's hold on the renderer and the text engine go
 // before the devices they point to, whichever way the run ends.
 struct Teardown {
@@ -65,6 +81,7 @@ struct Teardown {
         Engine::Get().Reset();
         Engine::Get().SetBackend(nullptr);
         UiSystem::Get().Reset();
+        AppTask::SetMover(nullptr);
         AudioDevice::SetBackend(nullptr);
         Screen::Get().Reset();
         Clipboard::SetWriter({});
@@ -176,6 +193,8 @@ int Application::Run() {
     engine.SetBackend(&backend);
     engine.SetScreenSize(renderer->OutputSize());
     AudioDevice::SetBackend(audio.get());
+    // Sending the application to the background minimises its window.
+    if (SDL_Window* window = renderer->Window()) AppTask::SetMover([window] { SDL_MinimizeWindow(window); });
     Screen::Get().SetWindowResizer([&](int width, int height) {
         renderer->Resize(width, height);
         engine.SetScreenSize(renderer->OutputSize());
@@ -183,6 +202,7 @@ int Application::Run() {
 
     SceneManager& scenes = SceneManager::Get();
     SceneRegistry::RegisterAll(scenes, EnvironmentFlag("TANGOCHO_TEST_SCENES"));
+    StartServices();
     scenes.LoadScene(SceneRegistry::EntryScene);
     std::optional<ScriptDriver> script;
     if (!options_.script.empty())

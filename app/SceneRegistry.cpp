@@ -1,12 +1,14 @@
 #include "app/SceneRegistry.h"
 
-#include "app/EntryScene.h"
 #include "app/TestScenes.h"
 #include "lessons/Learn.h"
 #include "lessons/Listen.h"
 #include "platform/engine/SceneManager.h"
 #include "shell/achievements/AchievementList.h"
 #include "shell/achievements/AchievementsScene.h"
+#include "shell/home/Main.h"
+#include "shell/home/MainScene.h"
+#include "shell/home/SettingsStandIn.h"
 #include "shell/levelmap/LevelMap.h"
 #include "shell/levelmap/LevelMapScene.h"
 #include "shell/neighbours/Neighbours.h"
@@ -22,7 +24,8 @@
 namespace tg {
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
-    scenes.Register(EntryScene, EntryScene::Build);
+    scenes.Register(Main::SceneName, MainScene::Build);
+    scenes.Register(SettingsStandIn::SceneName, SettingsStandIn::Build);
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
     scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
