@@ -10,19 +10,6 @@
 #include "shell/tutorial/TutorialStep.h"
 
 namespace tg {
-namespace {
-
-Task ShowAtEndOfFrame(Ref<Tutorial> tutorial) {
-    co_await Wait::EndOfFrame();
-    // A copy made this frame wires its steps in its Start, which comes with
-    // the next frame: showing it before would skip its listeners.
-    co_await Wait::NextFrame();
-    co_await Wait::EndOfFrame();
-    if (tutorial) tutorial->Show();
-}
-
-} // namespace
-
 bool LessonTour::Prepare(Lesson& lesson, Aimer aim) {
     Drop();
     if (!tutorialTemplate || !lesson.popupLayer || Profile::instance().IsTutorialCompleted(Name())) return false;
@@ -49,7 +36,7 @@ void LessonTour::Fire() {
     if (!tutorial || !lesson_ || holdsPause_) return;
     holdsPause_ = true;
     lesson_->Pause();
-    lesson_->StartTask(ShowAtEndOfFrame(tutorial));
+    lesson_->StartTask(Tutorial::ShowOnceWired(tutorial));
 }
 
 void LessonTour::HookOn(Event<>& event, Ref<Object> owner, std::function<bool()> when) {

@@ -194,17 +194,7 @@ Ref<Tutorial> Main::CopyTutorial(Ref<Tutorial>& copy, const Template& tutorialTe
 }
 
 void Main::ShowAtEndOfFrame(Ref<Tutorial> tutorial) {
-    struct Run {
-        static Task Show(Ref<Tutorial> tutorial) {
-            co_await Wait::EndOfFrame();
-            // A copy made this frame wires its steps in its Start, which comes
-            // with the next frame.
-            co_await Wait::NextFrame();
-            co_await Wait::EndOfFrame();
-            if (tutorial) tutorial->Show();
-        }
-    };
-    StartTask(Run::Show(std::move(tutorial)));
+    StartTask(Tutorial::ShowOnceWired(std::move(tutorial)));
 }
 
 void Main::PrepareTutorial() {
