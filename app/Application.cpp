@@ -15,6 +15,7 @@
 #include "online/hub/InternetManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -124,7 +125,7 @@ std::filesystem::path Application::ExecutableDir() {
 
 void Application::Prepare() {
     const std::filesystem::path configFile = DeploymentConfig::Resolve(
-        options_.configFile, std::getenv("TANGOCHO_CONFIG"), ExecutableDir(), TANGOCHO_SOURCE_DIR);
+        options_.configFile, std::getenv("TANGOCHO_CONFIG"), ExecutableDir(), tg::Build::SourceDir());
     config_ = DeploymentConfig::Load(configFile);
     const std::filesystem::path dataDir =
         DataFolderSetup::Resolve(options_.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -140,9 +141,9 @@ void Application::Prepare() {
                              config_.appPackage});
     AdSystem::AdManager::builtInDoubleRewardCoin = config_.adUnits["doubleRewardCoin"];
     AdSystem::AdManager::builtInDoubleRewardEnergy = config_.adUnits["doubleRewardEnergy"];
-    Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), TANGOCHO_SOURCE_DIR));
+    Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), tg::Build::SourceDir()));
     Resources::AddRoot(InstallPath::Find("generated", ExecutableDir(),
-                                         std::filesystem::path(TANGOCHO_GENERATED_DIR).parent_path()));
+                                         tg::Build::GeneratedDir().parent_path()));
     LocalizationSetup::Install();
     // The learner data reads remote values without knowing the shell's service.
     RemoteValues::Install({

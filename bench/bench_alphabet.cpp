@@ -6,6 +6,7 @@
 #include "HeadlessUi.h"
 
 #include "data/Profile.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/engine/Scene.h"
 #include "trainers/alphabet/Alphabet.h"
@@ -30,7 +31,7 @@ public:
     AlphabetBench() : data_(std::filesystem::temp_directory_path() / "tangocho-bench-alphabet") {
         std::filesystem::create_directories(data_);
         DataFolder::SetPath(data_);
-        Resources::AddRoot(TANGOCHO_GENERATED_DIR);
+        Resources::AddRoot(tg::Build::GeneratedDir());
         Profile& profile = Profile::instance();
         profile.effects.animateAnswer = profile.effects.animateQuestion = false;
         // Every letter at level 5: six tiles, the most distractors.

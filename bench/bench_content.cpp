@@ -4,6 +4,7 @@
 #include "data/CacheContent.h"
 #include "data/Dictionary.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -20,13 +21,13 @@ namespace {
 using namespace tg;
 
 void BM_VerifiedContentReply(benchmark::State& state) {
-    Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+    Resources::SetRoot(tg::Build::SourceDir() / "content");
     const auto data = std::filesystem::temp_directory_path() / "tangocho-bench-content";
     std::filesystem::create_directories(data);
     DataFolder::SetPath(data);
     CacheContent::Configure({"", "bench-content-key", "bench.app"});
     CacheContent& cache = SceneObject::CreateRoot(SceneManager::Get().ActiveScene(), "CacheContent").AddComponent<CacheContent>();
-    std::ifstream in(TANGOCHO_SOURCE_DIR "/content/Dictionary1/en.json");
+    std::ifstream in(tg::Build::SourceDir() / "content/Dictionary1/en.json");
     std::stringstream text;
     text << in.rdbuf();
     std::string json = text.str();

@@ -22,7 +22,7 @@ struct MapBench {
         std::filesystem::create_directories(data);
         DataFolder::SetPath(data);
         Build::SetDebug(true);
-        Resources::AddRoot(TANGOCHO_GENERATED_DIR);
+        Resources::AddRoot(tg::Build::GeneratedDir());
         Profile& profile = Profile::instance();
         profile.isFirstTimeStart = false;
         for (const char* name : {LevelMap::LessonExamTutorialName, LevelMap::StartLessonTutorialName,

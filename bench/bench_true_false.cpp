@@ -6,6 +6,7 @@
 #include "HeadlessUi.h"
 
 #include "data/Profile.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/engine/Scene.h"
 #include "shell/widgets/ButtonAnimated.h"
@@ -32,7 +33,7 @@ public:
     GameScene() : data_(std::filesystem::temp_directory_path() / "tangocho-bench-true-false") {
         std::filesystem::create_directories(data_);
         DataFolder::SetPath(data_);
-        Resources::AddRoot(TANGOCHO_GENERATED_DIR);
+        Resources::AddRoot(tg::Build::GeneratedDir());
         Profile::instance().MarkTutorialAsCompleted(TrueFalse::TutorialName);
         SceneManager::Get().Register(TrueFalse::SceneName, TrueFalseScene::Build);
         SceneManager::Get().LoadScene(TrueFalse::SceneName);

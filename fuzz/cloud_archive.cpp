@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Quiet();
         Build::SetDebug(true);
         DataFolder::SetPath(std::filesystem::temp_directory_path() / "tangocho-fuzz-cloud-archive");
-        Resources::SetRoot(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         return Profile::instance();
     }();
     const auto before = SaveManager::GetSaveFile(ProfileSaveFile::instance(), &profile).second;

@@ -4,6 +4,7 @@
 #include "data/CacheContent.h"
 #include "fuzz/FuzzChecks.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -19,7 +20,7 @@ namespace {
 
 tg::CacheContent& Cache() {
     static tg::CacheContent* cache = [] {
-        tg::Resources::SetRoot(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content");
+        tg::Resources::SetRoot(tg::Build::SourceDir() / "content");
         const auto folder = std::filesystem::temp_directory_path() / ("tangocho-fuzz-content-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         tg::DataFolder::SetPath(folder);

@@ -1,5 +1,6 @@
 #include "app/DeploymentConfig.h"
 #include "app/ExitError.h"
+#include "platform/core/Build.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(DeploymentConfigTest, TheRepositoryFileLoads) {
-    const DeploymentConfig config = DeploymentConfig::Load(fs::path(TANGOCHO_SOURCE_DIR) / "config/tangocho.json");
+    const DeploymentConfig config = DeploymentConfig::Load(tg::Build::SourceDir() / "config/tangocho.json");
     EXPECT_THAT(config.serviceBaseUrl, HasSubstr("127.0.0.1"));
     EXPECT_EQ(config.saveKey.size(), 32u);
     EXPECT_EQ(config.recoveryKey.size(), 64u);

@@ -1,4 +1,5 @@
 #include "BinaryFixture.h"
+#include "platform/core/Build.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -59,7 +60,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // openssl enc with AES-256-ECB, PKCS#7 and single-line Base64 under the key of config/tangocho.json.
 std::string OpenSsl(const std::string& mode, const fs::path& in) {
-    const nlohmann::json config = nlohmann::json::parse(std::ifstream(fs::path(TANGOCHO_SOURCE_DIR) / "config/tangocho.json"));
+    const nlohmann::json config = nlohmann::json::parse(std::ifstream(tg::Build::SourceDir() / "config/tangocho.json"));
     std::ostringstream hex;
     for (unsigned char c : config["keys"]["save"].get<std::string>())
         hex << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(c);

@@ -1,5 +1,6 @@
 #include "BinaryFixture.h"
 #include "tests/peer/TestPeer.h"
+#include "platform/core/Build.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -20,7 +21,7 @@ using ::testing::ElementsAre;
 using ::testing::Pair;
 
 json DeploymentConfig() {
-    return json::parse(std::ifstream(fs::path(TANGOCHO_SOURCE_DIR) / "config/tangocho.json"));
+    return json::parse(std::ifstream(tg::Build::SourceDir() / "config/tangocho.json"));
 }
 
 std::string ReadAll(const fs::path& file) {
@@ -63,7 +64,7 @@ protected:
 TEST_F(HomeRun, ANewLearnerGetsPastTheSetupBrowsesAndLeavesWithTwoBackPresses) {
     if (!fs::exists("/usr/bin/openssl")) GTEST_SKIP() << "no /usr/bin/openssl";
     // The shipped English dictionary under a newer version.
-    std::string copy = ReadAll(fs::path(TANGOCHO_SOURCE_DIR) / "content/Dictionary1/en.json");
+    std::string copy = ReadAll(tg::Build::SourceDir() / "content/Dictionary1/en.json");
     const std::string from = "\"version\": \"1.0.0\"";
     ASSERT_NE(copy.find(from), std::string::npos);
     copy.replace(copy.find(from), from.size(), "\"version\": \"1.0.7\"");

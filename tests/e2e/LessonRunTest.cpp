@@ -1,4 +1,5 @@
 #include "BinaryFixture.h"
+#include "platform/core/Build.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,7 @@ protected:
     }
     // The saved profile, decrypted by openssl under the deployment's save key.
     json Profile() const {
-        const json config = json::parse(std::ifstream(fs::path(TANGOCHO_SOURCE_DIR) / "config/tangocho.json"));
+        const json config = json::parse(std::ifstream(tg::Build::SourceDir() / "config/tangocho.json"));
         std::ostringstream hex;
         for (unsigned char c : config["keys"]["save"].get<std::string>())
             hex << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(c);

@@ -2,6 +2,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Build.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/services/LocalizationContent.h"
@@ -217,7 +218,7 @@ TEST_F(LessonTest, EightWordsWithThreeMistakesEndAtSixtyTwoPercent) {
 // The screen carries a sound of its own for each of the four outcomes, as the
 // content build makes them.
 TEST_F(LessonTest, EachOutcomeHasItsOwnFeedbackSound) {
-    const std::filesystem::path generated(TANGOCHO_GENERATED_DIR);
+    const std::filesystem::path generated(tg::Build::GeneratedDir());
     if (!std::filesystem::exists(generated / "Sound")) GTEST_SKIP() << "the content is not built";
     Resources::AddRoot(generated);
     Run({"1_1"});

@@ -1,6 +1,7 @@
 #include "data/Dictionary.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Build.h"
 #include "platform/crypto/Md5.h"
 #include "shell/assets/ContentNames.h"
 #include "trainers/alphabet/Alphabet.h"
@@ -27,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGenerated = TANGOCHO_GENERATED_DIR;
+const fs::path kGenerated = tg::Build::GeneratedDir();
 const fs::path kBundles = kGenerated / "bundles";
 constexpr const char* kSpeakers[] = {"Hakuren", "Neyumi"};
 constexpr int kPictureSize = 256;
@@ -111,7 +112,7 @@ std::shared_ptr<const AudioClip> LoadClip(const std::string& name, const Bytes& 
 class ContentBundlesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Resources::SetRoot(fs::path(TANGOCHO_SOURCE_DIR) / "content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         Resources::AddRoot(kGenerated);
         dictionary_ = new Dictionary();
         dictionary_->SetLanguage("1", Dictionary::LanguageType::Japanese, Dictionary::LanguageType::English, "");
