@@ -3,6 +3,9 @@
 #include "app/TestScenes.h"
 #include "lessons/Learn.h"
 #include "lessons/Listen.h"
+#include "online/notifications/NotificationManager.h"
+#include "online/notifications/NotificationPopup.h"
+#include "online/notifications/NotificationTemplates.h"
 #include "platform/engine/SceneManager.h"
 #include "shell/achievements/AchievementList.h"
 #include "shell/achievements/AchievementsScene.h"
@@ -42,6 +45,18 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     Neighbours::AlphabetLessonPopup = [](SceneObject& layer) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(
             AlphabetLessonPopup::CreateInstance(AlphabetArt::LessonPopup(), layer));
+    };
+    using Manager = NotificationManager;
+    Neighbours::NotificationManagerInstance = [] { return static_cast<bool>(Manager::instance); };
+    Neighbours::NotificationManagerIsNotificationOn = [] { return Manager::IsNotificationOn(); };
+    Neighbours::NotificationManagerPermissionGranted = [] {
+        return Manager::instance && Manager::instance->permissionGranted();
+    };
+    Neighbours::NotificationManagerAppStartedWithNotification = [] {
+        return Manager::instance && Manager::instance->appStartedWithNotification;
+    };
+    Neighbours::NotificationPopup = [](SceneObject& layer) {
+        return NeighbourPopup<>::Of(NotificationPopup::CreateInstance(NotificationTemplates::NotificationPopup(), layer));
     };
     if (testScenes) TestScenes::Register(scenes);
 }
