@@ -2,6 +2,7 @@
 
 #include "lessons/AnswerList.h"
 #include "lessons/LessonCompletePopup.h"
+#include "lessons/LetterList.h"
 #include "lessons/LessonScore.h"
 #include "lessons/Progress.h"
 #include "lessons/Question.h"
@@ -61,22 +62,24 @@ void Lesson::Awake() {
 }
 
 void Lesson::WireAnswerList() {
-    if (!answerListControler) return;
     Ref<Lesson> self(this);
-    AnswerList& grid = *answerListControler;
     // The engine judges an event only while its card may take it.
     const auto relay = [self](void (Lesson::*handler)(bool)) {
         return [self, handler](bool delayed) {
             if (self && self->AcceptAnswer(delayed)) ((*self).*handler)(delayed);
         };
     };
-    grid.onCorrect.Add(relay(&Lesson::AnswerCorrect));
-    grid.onWrong.Add(relay(&Lesson::AnswerWrong));
-    grid.onTimeout.Add(relay(&Lesson::AnswerTimeout));
-    grid.onHelp.Add(relay(&Lesson::AnswerHelp));
-    grid.onNext.Add([self](AnswerType type, float seconds) {
-        if (self) self->NextCard(type, seconds);
-    });
+    const auto wire = [&](auto& widget) {
+        widget.onCorrect.Add(relay(&Lesson::AnswerCorrect));
+        widget.onWrong.Add(relay(&Lesson::AnswerWrong));
+        widget.onTimeout.Add(relay(&Lesson::AnswerTimeout));
+        widget.onHelp.Add(relay(&Lesson::AnswerHelp));
+        widget.onNext.Add([self](AnswerType type, float seconds) {
+            if (self) self->NextCard(type, seconds);
+        });
+    };
+    if (answerListControler) wire(*answerListControler);
+    if (letterListControler) wire(*letterListControler);
 }
 
 void Lesson::Start() {
@@ -98,7 +101,7 @@ void Lesson::Start() {
     back.Add({"back", [self] { if (self) self->LoadPreviousScene(); }, BackButtonManager::TapType::Double, 1});
 
     isDebugBuild = Build::IsDebug();
-    heartCounter = Profile::instance().heartsPerExam;
+    heartCounter = ExamHearts();
     const Dictionary& dictionary = Dictionary::instance();
     for (const std::string& wordId : wordIdList) {
         const int lessonId = std::atoi(wordId.substr(0, wordId.find('_')).c_str());
@@ -190,21 +193,24 @@ void Lesson::ShowAnswerCard() {
     if (answerListControler)
         answerListControler->ShowAnswerList(ids, activeWordId, QuestionSource(), Dictionary::SourceType::Course,
                                             withArticle);
-    if (questionControler) {
-        Question& question = *questionControler;
-        if (plan.preview || (!IsExam() && !profile.effects.questionWithTimer)) question.HideTimer();
-        else question.ShowTimer();
-        if (question.timer) question.timer->timeAmount = plan.seconds;
-        Ref<Lesson> self(this);
-        question.OnAssetsReady.RemoveAll();
-        question.OnAssetsReady.Add([self] {
-            if (!self) return;
-            self->OnCardAssetsReady();
-            self->OpenCard();
-        });
-        question.ShowQuestion(skill(), activeWordId, profile.wordArticle == Profile::ArticleType::WithArticle, "",
-                              [self] { if (self) self->CardArrived(); });
-    }
+    ShowQuestionCard(plan.seconds, !plan.preview && (IsExam() || profile.effects.questionWithTimer));
+}
+
+void Lesson::ShowQuestionCard(float seconds, bool timerShown) {
+    if (!questionControler) return;
+    Question& question = *questionControler;
+    if (timerShown) question.ShowTimer();
+    else question.HideTimer();
+    if (question.timer) question.timer->timeAmount = seconds;
+    Ref<Lesson> self(this);
+    question.OnAssetsReady.RemoveAll();
+    question.OnAssetsReady.Add([self] {
+        if (!self) return;
+        self->OnCardAssetsReady();
+        self->OpenCard();
+    });
+    question.ShowQuestion(skill(), activeWordId, Profile::instance().wordArticle == Profile::ArticleType::WithArticle,
+                          "", [self] { if (self) self->CardArrived(); });
 }
 
 void Lesson::OpenCard() {
@@ -224,6 +230,10 @@ void Lesson::RefreshInput() {
         if (open) answerListControler->EnableInput();
         else answerListControler->DisableInput(false);
     }
+    if (letterListControler) {
+        if (open) letterListControler->EnableInput();
+        else letterListControler->DisableInput();
+    }
     if (open && arrived_) EnableLessonExamMenu();
     else DisableLessonExamMenu();
 }
@@ -240,6 +250,7 @@ void Lesson::Freeze(bool delayed) {
         answerListControler->DisableInput(delayed);
         answerListControler->PeekWordLabels();
     }
+    if (letterListControler) letterListControler->DisableInput();
     DisableLessonExamMenu();
     if (questionControler) {
         questionControler->StopCountdown();
@@ -318,6 +329,12 @@ void Lesson::NextCard(AnswerType type, float timeToAnswer) {
             if (grid) grid->HideAnswerList(std::move(done));
         });
     }
+    if (letterListControler) {
+        Ref<LetterList> board = letterListControler;
+        actions.push_back([board](Action done) {
+            if (board) board->HideLetterList(std::move(done));
+        });
+    }
     Ref<Question> question = questionControler;
     const auto exit = [question](void (Question::*slide)(Question::Action)) -> DoneAction {
         return [question, slide](Action done) {
@@ -370,8 +387,9 @@ void Lesson::Resume() {
 }
 
 void Lesson::Help() {
-    if (cardState_ != CardState::Open || !answerListControler) return;
-    answerListControler->AnswerHelp(false);
+    if (cardState_ != CardState::Open || (!answerListControler && !letterListControler)) return;
+    if (answerListControler) answerListControler->AnswerHelp(false);
+    if (letterListControler) letterListControler->AnswerHelp();
     ++hintUsedTimes;
     ShellSeam::updateStep(Step::HintUsed, 1);
 }

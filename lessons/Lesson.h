@@ -16,6 +16,7 @@
 namespace tg {
 
 class AnswerList;
+class LetterList;
 class ButtonAnimated;
 class Progress;
 class Question;
@@ -55,6 +56,7 @@ public:
     Ref<Question> questionControler;
     Ref<Progress> progressControler;
     Ref<AnswerList> answerListControler;
+    Ref<LetterList> letterListControler;
     Template lessonCompletePrefab;
     Template hintPrefab;
     int minReward = 20;
@@ -127,9 +129,14 @@ protected:
     // The card's assets are in: the voice's length sets the feedback delay, or
     // the word is played.
     virtual void OnCardAssetsReady() = 0;
+    // The hearts of an exam run.
+    virtual int ExamHearts() const { return Profile::instance().heartsPerExam; }
     // The card part of Learn and Listen: the word, its answer cards, its timer
     // and the word card.
     void ShowAnswerCard();
+    // The word card of the active word with a countdown of `seconds`, shown
+    // or hidden; the card opens once its assets are in.
+    void ShowQuestionCard(float seconds, bool timerShown);
     void LogEvent(const std::string& name, bool withId) const;
 
 private:
