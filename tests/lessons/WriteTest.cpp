@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         LessonFixture::SetUp();
         random = std::make_shared<ScriptedRandom>();
-        Random::SetShared(random);
+        Random::Set(random);
     }
     // A Write run whose first word has the Write history given.
     Write& RunWrite(const std::string& id, std::vector<int> history) {
@@ -97,11 +97,11 @@ TEST_F(WriteTest, DifficultyOneNeverFillsTheWholeWord) {
     };
     LetterList& board = BareBoard();
     for (const Case& c : cases) {
-        Random::SetShared(std::make_shared<ScriptedRandom>(c.draws));
+        Random::Set(std::make_shared<ScriptedRandom>(c.draws));
         EXPECT_EQ(board.ShowLetterList("いち（一）", 1), c.toFill) << c.draws[0] << c.draws[1];
     }
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        Random::SetShared(nullptr);
+        Random::Set(nullptr);
         Random::Seed(seed);
         const int toFill = board.ShowLetterList("いち（一）", 1);
         EXPECT_TRUE(toFill == 1 || toFill == 2) << seed;
