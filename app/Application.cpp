@@ -11,14 +11,18 @@
 #include "data/Profile.h"
 #include "data/RemoteValues.h"
 #include "data/SaveManager.h"
+#include "online/account/AccountService.h"
+#include "online/hub/InternetManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
+#include "platform/services/Clipboard.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
@@ -27,10 +31,13 @@
 #include "shell/screen/Screen.h"
 #include "shell/localization/LocalizationSetup.h"
 #include "shell/services/UniversalFirebaseApp.h"
+#include "platform/services/AppTask.h"
+#include "shell/services/RemoteConfigDefaults.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -55,6 +62,19 @@ bool IsFallbackDriver() {
     return !requested || std::string_view(requested).find(name) == std::string_view::npos;
 }
 
+// The services' dependency check and then the remote values: defaults, fetch,
+// activation. Until the online hub runs this part of the start-up, it starts
+// here, so that remote values reach the screens.
+void StartServices() {
+    using namespace UniversalAnalytics;
+    UniversalFirebaseApp::instance().CheckAndFixDependenciesAsync([] {
+        IFirebaseRemoteConfig& config = UniversalFirebaseRemoteConfig::instance();
+        config.SetDefaultsAsync(RemoteConfigDefaults::Table(), [&config] {
+            config.FetchAsync(std::chrono::milliseconds(0), [&config] { config.ActivateAsync({}); });
+        });
+    });
+}
+
 // Scenes and the user interface's hold on the renderer and the text engine go
 // before the devices they point to, whichever way the run ends.
 struct Teardown {
@@ -62,8 +82,10 @@ struct Teardown {
         Engine::Get().Reset();
         Engine::Get().SetBackend(nullptr);
         UiSystem::Get().Reset();
+        AppTask::SetMover(nullptr);
         AudioDevice::SetBackend(nullptr);
         Screen::Get().Reset();
+        Clipboard::SetWriter({});
     }
 };
 
@@ -103,21 +125,25 @@ std::filesystem::path Application::ExecutableDir() {
 
 void Application::Prepare() {
     const std::filesystem::path configFile = DeploymentConfig::Resolve(
-        options_.configFile, std::getenv("TANGOCHO_CONFIG"), ExecutableDir(), TANGOCHO_SOURCE_DIR);
+        options_.configFile, std::getenv("TANGOCHO_CONFIG"), ExecutableDir(), tg::Build::SourceDir());
     config_ = DeploymentConfig::Load(configFile);
     const std::filesystem::path dataDir =
         DataFolderSetup::Resolve(options_.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     DataFolderSetup::Prepare(dataDir);
     DataFolder::SetPath(dataDir);
     SaveManager::SetKeys(config_.saveKey, config_.recoveryKey);
-    HttpClient::Get().Configure({.caFile = config_.serviceCaFile});
+    HttpClient::Get().Configure({.caFile = config_.serviceCaFile,
+                                 .connectTimeoutMs = config_.connectTimeoutSeconds * 1000,
+                                 .idleTimeoutSeconds = config_.idleTimeoutSeconds});
+    AccountService::SetServiceUrl(config_.serviceBaseUrl);
+    InternetManager::rateUrl = "market://details?id=" + config_.coursePackages["Japanese"];
     CacheContent::Configure({HttpClient::Join(config_.serviceBaseUrl, "content/cache.php"), config_.contentKey,
                              config_.appPackage});
     AdSystem::AdManager::builtInDoubleRewardCoin = config_.adUnits["doubleRewardCoin"];
     AdSystem::AdManager::builtInDoubleRewardEnergy = config_.adUnits["doubleRewardEnergy"];
-    Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), TANGOCHO_SOURCE_DIR));
+    Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), tg::Build::SourceDir()));
     Resources::AddRoot(InstallPath::Find("generated", ExecutableDir(),
-                                         std::filesystem::path(TANGOCHO_GENERATED_DIR).parent_path()));
+                                         tg::Build::GeneratedDir().parent_path()));
     LocalizationSetup::Install();
     // The learner data reads remote values without knowing the shell's service.
     RemoteValues::Install({
@@ -161,12 +187,15 @@ int Application::Run() {
     DesktopBackend backend(*renderer, UiSystem::Get(), *audio, options_.headless);
 
     Teardown teardown;
+    Clipboard::SetWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     UiSystem::Get().SetRenderer(renderer.get());
     UiSystem::Get().SetTextEngine(&text);
     Engine& engine = Engine::Get();
     engine.SetBackend(&backend);
     engine.SetScreenSize(renderer->OutputSize());
     AudioDevice::SetBackend(audio.get());
+    // Sending the application to the background minimises its window.
+    if (SDL_Window* window = renderer->Window()) AppTask::SetMover([window] { SDL_MinimizeWindow(window); });
     Screen::Get().SetWindowResizer([&](int width, int height) {
         renderer->Resize(width, height);
         engine.SetScreenSize(renderer->OutputSize());
@@ -174,6 +203,7 @@ int Application::Run() {
 
     SceneManager& scenes = SceneManager::Get();
     SceneRegistry::RegisterAll(scenes, EnvironmentFlag("TANGOCHO_TEST_SCENES"));
+    StartServices();
     scenes.LoadScene(SceneRegistry::EntryScene);
     std::optional<ScriptDriver> script;
     if (!options_.script.empty())

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 
 namespace tg {
 namespace {
@@ -31,6 +33,15 @@ std::string String(const JsonValue& object, const char* key, const std::string& 
     return value.get<std::string>();
 }
 
+// Optional whole seconds above 0.
+long Seconds(const JsonValue& object, const char* key, long fallback) {
+    const auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (!it->is_number_integer() || it->get<long long>() <= 0 || it->get<long long>() > 3600)
+        throw Invalid{"'service." + std::string(key) + "' must be a whole number of seconds from 1 to 3600"};
+    return static_cast<long>(it->get<long long>());
+}
+
 const JsonValue& Object(const JsonValue& object, const char* key) {
     const JsonValue& value = Member(object, key, "");
     if (!value.is_object()) throw Invalid{"'" + std::string(key) + "' must be an object"};
@@ -45,6 +56,8 @@ DeploymentConfig FromJson(const JsonValue& root) {
     if (!HttpClient::IsAllowedUrl(config.serviceBaseUrl))
         throw Invalid{"'service.baseUrl' must be an https address (plain http only to 127.0.0.1 or localhost)"};
     if (service.contains("caFile")) config.serviceCaFile = String(service, "caFile", "service.");
+    config.connectTimeoutSeconds = Seconds(service, "connectTimeoutSeconds", config.connectTimeoutSeconds);
+    config.idleTimeoutSeconds = Seconds(service, "idleTimeoutSeconds", config.idleTimeoutSeconds);
 
     const JsonValue& keys = Object(root, "keys");
     config.saveKey = String(keys, "save", "keys.");
@@ -52,6 +65,10 @@ DeploymentConfig FromJson(const JsonValue& root) {
     if (!SaveManager::IsSaveKey(config.saveKey))
         throw Invalid{"'keys.save' must be 32 printable ASCII characters"};
     config.recoveryKey = String(keys, "recovery", "keys.");
+    if (config.recoveryKey.size() != DeploymentConfig::RecoveryKeyLength ||
+        !std::all_of(config.recoveryKey.begin(), config.recoveryKey.end(), [](char c) { return c > 0x20 && c < 0x7f; }))
+        throw Invalid{"'keys.recovery' must be " + std::to_string(DeploymentConfig::RecoveryKeyLength) +
+                      " printable ASCII characters without spaces"};
     config.contentKey = String(keys, "content", "keys.");
 
     for (const auto& [name, unit] : Object(root, "adUnits").items()) {
@@ -63,14 +80,11 @@ DeploymentConfig FromJson(const JsonValue& root) {
     config.appPackage = String(store, "app", "store.");
     config.umbrellaPackage = String(store, "umbrella", "store.");
     const JsonValue& courses = Member(store, "courses", "store.");
-    if (!courses.is_array() || courses.size() != DeploymentConfig::CourseAppCount)
-        throw Invalid{"'store.courses' must list " + std::to_string(DeploymentConfig::CourseAppCount) +
-                      " package ids"};
-    for (const JsonValue& id : courses) {
-        if (!id.is_string() || id.get_ref<const std::string&>().empty())
-            throw Invalid{"'store.courses' must hold non-empty strings"};
-        config.coursePackages.push_back(id.get<std::string>());
-    }
+    if (!courses.is_object()) throw Invalid{"'store.courses' must be an object of course name to package id"};
+    for (const std::string_view course : DeploymentConfig::CourseNames)
+        config.coursePackages[std::string(course)] = String(courses, std::string(course).c_str(), "store.courses.");
+    if (courses.size() != DeploymentConfig::CourseNames.size())
+        throw Invalid{"'store.courses' names a course that has no application"};
     return config;
 }
 

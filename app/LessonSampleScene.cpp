@@ -3,6 +3,7 @@
 #include "data/Dictionary.h"
 #include "data/Profile.h"
 #include "lessons/Lesson.h"
+#include "lessons/LessonTourArt.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -29,6 +30,18 @@ void StartLesson(const std::string& scene, int lessonId) {
     if (SceneLoader::instance) SceneLoader::instance->LoadScene(scene, 0);
 }
 
+// The exam of level 1: every word of its lessons.
+void StartExam(const std::string& scene) {
+    Lesson::lessonName = "Exam";
+    Lesson::lessonType = Profile::LessonType::Exam;
+    Lesson::level = 1;
+    Lesson::id = 0;
+    Lesson::wordIdList.clear();
+    for (const DictionaryLesson& lesson : Dictionary::instance().GetLessonListByLevel(Dictionary::SourceType::Course, 1))
+        for (const DictionaryWord& word : lesson.word_list) Lesson::wordIdList.push_back(word.id);
+    if (SceneLoader::instance) SceneLoader::instance->LoadScene(scene, 0);
+}
+
 } // namespace
 
 void LessonSampleScene::Build(Scene& scene) {
@@ -43,8 +56,25 @@ void LessonSampleScene::Build(Scene& scene) {
         button.onClick.Add([name = std::string(skill), lessonId] { StartLesson(name, lessonId); });
         y -= 200;
     }
+    for (const char* skill : {"Learn", "Listen"}) {
+        const std::string name = std::string(skill) + "Exam";
+        ButtonAnimated& button = PopupArt::PillButton(canvas, name.c_str(), {}, {0, y}, 620, palette.accent, palette.onAccent);
+        button.labelText->text = std::string(skill) + " exam";
+        button.onClick.Add([scene = std::string(skill)] { StartExam(scene); });
+        y -= 200;
+    }
+    // Runs without the lesson screens' tours.
+    ButtonAnimated& tours = PopupArt::PillButton(canvas, "NoTours", {}, {-340, y}, 300, palette.quiet, palette.ink);
+    tours.labelText->text = "No tours";
+    tours.onClick.Add([] {
+        for (const char* name : {LessonTourArt::LessonName, LessonTourArt::RepeatAudioName, LessonTourArt::HowToFinishName,
+                                 LessonTourArt::CancelLessonName, LessonTourArt::ExamName, LessonTourArt::MuteMusicName,
+                                 LessonTourArt::DisableImageName})
+            Profile::instance().MarkTutorialAsCompleted(name);
+        Profile::instance().Save();
+    });
     // The look of the screens that follow: day or night.
-    ButtonAnimated& night = PopupArt::PillButton(canvas, "Night", {}, {0, y}, 620, palette.quiet, palette.ink);
+    ButtonAnimated& night = PopupArt::PillButton(canvas, "Night", {}, {170, y}, 300, palette.quiet, palette.ink);
     night.labelText->text = "Night";
     night.onClick.Add([] {
         Profile::instance().isNightMode = !Profile::instance().isNightMode;

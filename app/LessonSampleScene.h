@@ -5,9 +5,9 @@ namespace tg {
 class Scene;
 
 // A test-only start of the lesson screens: its buttons fill the lesson
-// hand-off record with lesson 1, its first word, and load the skill's scene
-// through the loader. A third button switches between the day and the
-// night look.
+// hand-off record with lesson 1 and its first word, or with the exam of level
+// 1, and load the skill's scene through the loader. Two more buttons mark the
+// screens' tours as done and switch between the day and the night look.
 class LessonSampleScene {
 public:
     static constexpr const char* Name = "LessonSample";

@@ -1,6 +1,5 @@
 #include "app/SceneRegistry.h"
 
-#include "app/EntryScene.h"
 #include "app/TestScenes.h"
 #include "lessons/Learn.h"
 #include "lessons/Listen.h"
@@ -8,17 +7,26 @@
 #include "platform/engine/SceneManager.h"
 #include "shell/achievements/AchievementList.h"
 #include "shell/achievements/AchievementsScene.h"
+#include "shell/home/Main.h"
+#include "shell/home/MainScene.h"
+#include "shell/home/SettingsStandIn.h"
 #include "shell/levelmap/LevelMap.h"
 #include "shell/levelmap/LevelMapScene.h"
 #include "shell/neighbours/Neighbours.h"
 #include "trainers/alphabet/Alphabet.h"
+#include "trainers/alphabet/AlphabetArt.h"
+#include "trainers/alphabet/AlphabetLessonPopup.h"
+#include "trainers/alphabet/AlphabetManager.h"
 #include "trainers/dictionary/LessonDictionary.h"
 #include "trainers/dictionary/LessonDictionaryTemplates.h"
+#include "trainers/truefalse/TrueFalse.h"
+#include "trainers/truefalse/TrueFalseScene.h"
 
 namespace tg {
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
-    scenes.Register(EntryScene, EntryScene::Build);
+    scenes.Register(Main::SceneName, MainScene::Build);
+    scenes.Register(SettingsStandIn::SceneName, SettingsStandIn::Build);
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
     scenes.Register(Write::SceneName, Write::Build);
@@ -30,6 +38,13 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
             LessonDictionary::CreateInstance(LessonDictionaryTemplates::Browser(), layer));
     };
     Neighbours::AlphabetSupportedLanguageList = [] { return Alphabet::SupportedLanguageList(); };
+    scenes.Register(TrueFalse::SceneName, TrueFalseScene::Build);
+    Neighbours::TrueFalsePrepareWordIdList = [] { TrueFalse::PrepareWordIdList(); };
+    scenes.Register(AlphabetManager::SceneName, AlphabetArt::BuildScene);
+    Neighbours::AlphabetLessonPopup = [](SceneObject& layer) {
+        return NeighbourPopup<ProfileEnums::SkillType>::Of(
+            AlphabetLessonPopup::CreateInstance(AlphabetArt::LessonPopup(), layer));
+    };
     if (testScenes) TestScenes::Register(scenes);
 }
 

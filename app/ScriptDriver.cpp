@@ -15,6 +15,8 @@ namespace tg {
 namespace {
 
 using Kind = ScriptStep::Kind;
+// Ten seconds of frames at the fixed step: far beyond any loading screen.
+constexpr int MaxLoadFrames = 600;
 
 std::string Describe(const ScriptStep& step) {
     switch (step.kind) {
@@ -54,6 +56,7 @@ void ScriptDriver::BeforeFrame() {
     case Release::Key: Input::KeyUp(releaseKey_); return;
     case Release::None: break;
     }
+    if (WaitingForLoads()) return;
     if (framesLeft_ > 0 && --framesLeft_ > 0) return;
     if (Time::time() + 1e-9 < waitUntil_) return;
 
@@ -126,7 +129,7 @@ bool ScriptDriver::Run(const ScriptStep& step) {
             Fail(step, "no scene of that name");
             return true;
         }
-        SceneManager::Get().LoadScene(step.argument);
+        loading_ = SceneManager::Get().LoadSceneAsync(step.argument);
         return false;
     case Kind::ExpectScene: {
         const std::string& name = SceneManager::Get().ActiveScene().Name();
@@ -161,6 +164,24 @@ bool ScriptDriver::Run(const ScriptStep& step) {
     case Kind::Quit:
         finished_ = true;
         return true;
+    }
+    return true;
+}
+
+bool ScriptDriver::WaitingForLoads() {
+    const bool waiting = loading_ ? !loading_->isDone : next_ == 0 && SceneManager::Get().HasPendingLoad();
+    if (!waiting) {
+        loading_.reset();
+        loadFrames_ = 0;
+        return false;
+    }
+    // A load held back for good would otherwise hang the run.
+    if (++loadFrames_ > MaxLoadFrames) {
+        if (loading_) Fail(steps_[next_ - 1], "the scene did not activate");
+        else {
+            failure_ = source_ + ": the entry scene's loads did not activate";
+            finished_ = true;
+        }
     }
     return true;
 }

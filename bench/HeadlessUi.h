@@ -4,6 +4,7 @@
 // with the shipped translations in English; each frame lays out and, when
 // asked, draws.
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -23,7 +24,7 @@ class HeadlessUi {
 public:
     explicit HeadlessUi(bool draw) : backend_(draw) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         LocalizationContent::Load();
         LocalizationTable::SetCurrentLanguage("en");
         renderer_ = SdlRenderer::CreateHeadless(1080, 1920);

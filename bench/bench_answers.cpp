@@ -1,6 +1,7 @@
 #include "data/Dictionary.h"
 #include "data/RemoteValues.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/core/Utf.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,7 @@ using tg::DictionaryWord;
 
 Dictionary& Loaded() {
     static Dictionary dictionary = [] {
-        tg::Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+        tg::Resources::SetRoot(tg::Build::SourceDir() / "content");
         Dictionary loaded;
         loaded.SetLanguage("1", Dictionary::LanguageType::Japanese, Dictionary::LanguageType::English, "");
         return loaded;

@@ -2,6 +2,7 @@
 #include "platform/assets/BundleManifest.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Build.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/UiSystem.h"
@@ -70,9 +71,9 @@ const Card& MadeCard() {
 
 // The first word of the first lesson, from the content build's bundles.
 std::optional<Card> BuiltCard() {
-    const std::filesystem::path root = TANGOCHO_GENERATED_DIR;
+    const std::filesystem::path root = tg::Build::GeneratedDir();
     if (!std::filesystem::exists(root / "Android.json")) return std::nullopt;
-    std::ifstream in(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content" / "Dictionary1" / "ja.json");
+    std::ifstream in(tg::Build::SourceDir() / "content" / "Dictionary1" / "ja.json");
     const auto dictionary = nlohmann::json::parse(in);
     return Card{root, ContentNames::Cards("1"), ContentNames::Voice("Hakuren", "1"),
                 dictionary["lesson_list"][0]["word_list"][0]["frame"].get<std::string>()};

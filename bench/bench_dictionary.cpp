@@ -1,5 +1,6 @@
 #include "data/Dictionary.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,7 @@ using tg::Dictionary;
 // Loading and pairing the built-in course for one native language: the work of
 // a language change in the settings and of the learner model's start-up.
 void BM_SetLanguage(benchmark::State& state) {
-    tg::Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+    tg::Resources::SetRoot(tg::Build::SourceDir() / "content");
     Dictionary dictionary;
     const auto native = static_cast<Dictionary::LanguageType>(state.range(0));
     for (auto _ : state) {
@@ -26,7 +27,7 @@ BENCHMARK(BM_SetLanguage)
 
 // A word lookup by id over the whole course, as the progress screens do per word.
 void BM_GetWordById(benchmark::State& state) {
-    tg::Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+    tg::Resources::SetRoot(tg::Build::SourceDir() / "content");
     Dictionary dictionary;
     dictionary.SetLanguage("1", Dictionary::LanguageType::Japanese, Dictionary::LanguageType::English, "");
     const std::string id = dictionary.courseLessonList.back().word_list.back().id;

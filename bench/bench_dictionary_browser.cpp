@@ -9,6 +9,7 @@
 
 #include "data/Dictionary.h"
 #include "data/Profile.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/ui/Image.h"
 #include "shell/assets/AssetManager.h"
@@ -43,7 +44,7 @@ public:
     BrowserScene() : data_(std::filesystem::temp_directory_path() / "tangocho-bench-dictionary") {
         std::filesystem::create_directories(data_);
         DataFolder::SetPath(data_);
-        Resources::AddRoot(TANGOCHO_GENERATED_DIR);
+        Resources::AddRoot(tg::Build::GeneratedDir());
         Profile::instance();
         SceneObject& layer = SceneObject::Create(bench::HeadlessUi::MakeCanvas(), "PopupLayer");
         layer.Transform().Stretch();

@@ -2,11 +2,11 @@
 // that updates and a running tween, with the UI layout step and no drawing;
 // and the same frame with each object showing a 40×14 plain-colour image, 200
 // labels among them, drawn on a 1080×1920 software renderer. The bare frame is
-// the floor of the drawn one. Then the title screen, unchanged from frame to
-// frame, and the same with its title changing every frame. Also the frame that
+// the floor of the drawn one. Then the home screen, unchanged from frame to
+// frame, and the same with a skill level changing every frame. Also the frame that
 // switches away from 4,000 objects with a running task each (target: under 1 ms).
 #include "HeadlessUi.h"
-#include "app/EntryScene.h"
+#include "data/Profile.h"
 #include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/engine/Scene.h"
@@ -21,6 +21,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "shell/home/Main.h"
+#include "shell/home/MainScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,29 +81,33 @@ BENCHMARK(BM_DrawnFrame2000)->Unit(benchmark::kMillisecond);
 
 // Over an empty data folder of plain files: the screen's managers read their
 // settings, and there is no key to read ciphered ones.
-void TitleFrames(benchmark::State& state, bool changing) {
-    const auto data = std::filesystem::temp_directory_path() / "tangocho-bench-title";
+void HomeFrames(benchmark::State& state, bool changing) {
+    const auto data = std::filesystem::temp_directory_path() / "tangocho-bench-home";
     std::filesystem::create_directories(data);
     DataFolder::SetPath(data);
     Build::SetDebug(true);
     bench::HeadlessUi ui{true};
-    EntryScene::Build(SceneManager::Get().ActiveScene());
-    bench::HeadlessUi::Frame();
-    Text* title = SceneManager::Get().ActiveScene().Find("Canvas/Panel/Title")->GetComponent<Text>();
+    // A returning learner's home: no setup, no tour.
+    Profile::instance().isFirstTimeStart = false;
+    Profile::instance().MarkTutorialAsCompleted(Main::BasicTutorialName);
+    MainScene::Build(SceneManager::Get().ActiveScene());
+    // Past the skill bars' tweens, which run for the first seconds of a visit.
+    for (int i = 0; i < 300; ++i) bench::HeadlessUi::Frame();
+    Text* level = SceneManager::Get().ActiveScene().Find("Canvas/Main/LearnCard/Level")->GetComponent<Text>();
     int n = 0;
     for (auto _ : state) {
-        if (changing) title->text = (++n % 2) ? "Tangocho!" : "Tangocho";
+        if (changing) level->text = (++n % 2) ? "12" : "1";
         bench::HeadlessUi::Frame();
     }
     Build::SetDebug(false);
     std::filesystem::remove_all(data);
 }
 
-void BM_TitleScreenUnchanged(benchmark::State& state) { TitleFrames(state, false); }
-BENCHMARK(BM_TitleScreenUnchanged)->Unit(benchmark::kMillisecond);
+void BM_HomeScreenUnchanged(benchmark::State& state) { HomeFrames(state, false); }
+BENCHMARK(BM_HomeScreenUnchanged)->Unit(benchmark::kMillisecond);
 
-void BM_TitleScreenChanging(benchmark::State& state) { TitleFrames(state, true); }
-BENCHMARK(BM_TitleScreenChanging)->Unit(benchmark::kMillisecond);
+void BM_HomeScreenChanging(benchmark::State& state) { HomeFrames(state, true); }
+BENCHMARK(BM_HomeScreenChanging)->Unit(benchmark::kMillisecond);
 
 struct Waiter : Component {};
 

@@ -9,6 +9,7 @@
 #include "lessons/AnswerList.h"
 #include "lessons/Learn.h"
 #include "lessons/NextLessonChoice.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/engine/Scene.h"
 
@@ -26,7 +27,7 @@ public:
         std::filesystem::create_directories(data_);
         DataFolder::SetPath(data_);
         SaveManager::SetKeys("bench-save-key-0123456789abcdefg", "");
-        Resources::AddRoot(TANGOCHO_GENERATED_DIR);
+        Resources::AddRoot(tg::Build::GeneratedDir());
         Profile& profile = Profile::instance();
         profile.effects.animateAnswer = profile.effects.animateQuestion = profile.effects.questionDelay = false;
         for (int lesson = 1; words.size() < 36; ++lesson)

@@ -24,7 +24,6 @@ function(tg_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE TANGOCHO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
   # The environment goes last: its list would take the place of the next name.
   set(properties ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

@@ -3,9 +3,11 @@
 #include "data/ProfileStartLists.h"
 #include "data/SaveManager.h"
 #include "platform/core/Build.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Random.h"
 #include "platform/services/LocalizationTable.h"
 #include "platform/services/Reachability.h"
+#include "platform/services/StoredId.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -56,6 +58,10 @@ std::int64_t Profile::UnixTimestamp() { return Clock::UnixSeconds(); }
 
 bool Profile::IsOffline() {
     return Reachability::internetReachability() == Reachability::NetworkReachability::NotReachable;
+}
+
+std::string Profile::GetDeviceUniqueIdentifier() {
+    return StoredId::LoadOrCreate(DataFolder::File(DeviceIdFileName), "Profile:GetDeviceUniqueIdentifier()");
 }
 
 std::int64_t Profile::UnixTimestampToDate(std::int64_t seconds) { return ticks::FromUnixSeconds(seconds); }

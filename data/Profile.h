@@ -142,6 +142,9 @@ public:
     static std::int64_t UnixTimestampToDate(std::int64_t seconds);
     // The device reports no internet reachability.
     static bool IsOffline();
+    // This device's id for the account service: random, made once and kept in the data folder.
+    static constexpr const char* DeviceIdFileName = "device_id.txt";
+    static std::string GetDeviceUniqueIdentifier();
 
     // Builds the ladder and the wrapped lists; the constructor's step.
     void Initialize();

@@ -33,6 +33,11 @@ std::int32_t RemoteValues::Int32(std::string_view key, std::int32_t builtIn) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(ConfigReading::Long(*text), Limits::min(), Limits::max()));
 }
 
+double RemoteValues::Double(std::string_view key, double builtIn) {
+    const auto text = Text(key);
+    return text ? ConfigReading::Double(*text) : builtIn;
+}
+
 void RemoteValues::Install(Reader reader) { Current() = std::move(reader); }
 
 } // namespace tg

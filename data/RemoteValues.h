@@ -26,6 +26,8 @@ public:
     // The configuration's integer reading, saturated to 32 bits, or the
     // built-in value.
     static std::int32_t Int32(std::string_view key, std::int32_t builtIn);
+    // The configuration's number reading, or the built-in value.
+    static double Double(std::string_view key, double builtIn);
     // Replaces the reader; an empty one restores "not ready".
     static void Install(Reader reader);
 };

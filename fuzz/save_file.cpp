@@ -24,7 +24,7 @@ Profile& LiveProfile() {
         Clock::Set(std::make_shared<FakeClock>());
         Build::SetDebug(false);
         SaveManager::SetKeys("fuzz-save-key-0123456789abcdefgh", "");
-        Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         static Profile made;
         return made;
     }();

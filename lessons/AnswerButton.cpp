@@ -95,7 +95,7 @@ void AnswerButton::SetLabelVisibility(bool isVisible) {
     isWordVisible = isVisible;
     SetShown(wordTMP, isVisible);
     SetShown(hintTMP, !isVisible);
-    hintTMP->text = WordToWordHint(wordTMP ? wordTMP->text : "");
+    LocalizationManager::SetLabelText(*hintTMP, WordToWordHint(wordTMP ? wordTMP->text : ""));
 }
 
 void AnswerButton::PeekWordLabel() {

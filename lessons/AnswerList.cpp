@@ -45,6 +45,16 @@ void AnswerList::Awake() {
     Owner().SetActive(false);
 }
 
+void AnswerList::OnEnable() {
+    if (followsToolbar_) return;
+    followsToolbar_ = true;
+    UpdateUppercase();
+    UpdateIllustrationLabelVisibility();
+    Ref<AnswerList> self(this);
+    toolbar_.Follow([self] { if (self) self->UpdateUppercase(); },
+                    [self] { if (self) self->UpdateIllustrationLabelVisibility(); });
+}
+
 void AnswerList::Update() {
     if (isAppFocused) timeToAnswer += Time::deltaTime();
 }

@@ -2,6 +2,7 @@
 
 #include "data/Dictionary.h"
 #include "lessons/AnswerEvents.h"
+#include "lessons/ToolbarSwitches.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -74,6 +75,7 @@ public:
     void SetTimeout(float delay, Action action);
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnApplicationFocus(bool focused) override { isAppFocused = focused; }
 
@@ -87,6 +89,9 @@ private:
     Task Timeout(float delay, Action action);
     Task RevealThenNext(float delay, bool delayed);
     Task WaitHideAnswerList(Action action, std::shared_ptr<int> counter);
+
+    ToolbarSwitches toolbar_;
+    bool followsToolbar_ = false;
 };
 
 } // namespace tg

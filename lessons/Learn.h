@@ -1,9 +1,13 @@
 #pragma once
 
+#include "lessons/AnswerTours.h"
 #include "lessons/Lesson.h"
+#include "lessons/LessonTour.h"
 #include "platform/core/Event.h"
 
 namespace tg {
+
+class TutorialStep;
 
 // The Learn screen: the native word and its picture; the learner picks the
 // Japanese word among the answer cards and hears it after each answer.
@@ -11,6 +15,11 @@ class Learn : public Lesson {
 public:
     static constexpr const char* SceneName = "Learn";
     Event<> OnCorrectAnswer, OnWrongAnswer;
+    LessonTour lessonTutorial;
+    LessonTour disableImageTutorial;
+    AnswerTours tours;
+
+    Learn();
 
     Profile::SkillType skill() const override { return Profile::SkillType::Learn; }
     void AnswerCorrect(bool delayed) override;
@@ -18,6 +27,11 @@ public:
     void AnswerTimeout(bool delayed) override;
     void AnswerHelp(bool delayed) override;
     void ShowNextCard() override;
+    void Start() override;
+    // Prepares the pending tours and hooks their triggers.
+    void PrepareTutorial() override;
+    // The toolbar's tutorial button: the run's main tour again, at once.
+    void ReplayTutorial();
 
     static void Build(class Scene& scene);
 
@@ -29,6 +43,7 @@ protected:
 
 private:
     void Voice();
+    void AimLessonStep(TutorialStep& step);
 };
 
 } // namespace tg

@@ -1,12 +1,20 @@
 #include "lessons/Lesson.h"
 
 #include "lessons/AnswerList.h"
+#include "lessons/DeleteWordPopup.h"
+#include "lessons/ExamFailedPopup.h"
+#include "lessons/ExamPassedPopup.h"
+#include "lessons/FixMistakePopup.h"
 #include "lessons/LessonCompletePopup.h"
 #include "lessons/LetterList.h"
 #include "lessons/LessonScore.h"
 #include "lessons/Progress.h"
 #include "lessons/Question.h"
 #include "lessons/ShellSeam.h"
+#include "lessons/SkipExamPopup.h"
+#include "data/RemoteValues.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/core/Build.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -19,6 +27,7 @@
 #include "shell/frame/HintPopup.h"
 #include "shell/frame/SceneLoader.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/menus/SideMenu.h"
 #include "shell/menus/UserMenu.h"
 #include "shell/services/Parameter.h"
 #include "shell/services/UniversalFirebaseAnalytics.h"
@@ -59,6 +68,10 @@ void Lesson::Awake() {
     originalWordIdList = wordIdList;
     instance = this;
     WireAnswerList();
+    if (RemoteValues::IsReady()) {
+        skipExamFail = static_cast<float>(RemoteValues::Double("skip_exam_fail", 0));
+        maxFixMistake = RemoteValues::Int32("max_fix_mistake", 1);
+    }
 }
 
 void Lesson::WireAnswerList() {
@@ -78,8 +91,26 @@ void Lesson::WireAnswerList() {
             if (self) self->NextCard(type, seconds);
         });
     };
-    if (answerListControler) wire(*answerListControler);
+    if (answerListControler) {
+        wire(*answerListControler);
+        answerListControler->onDelete.Add([self](const std::string& wordId) {
+            if (self) self->DeleteWord(wordId);
+        });
+    }
     if (letterListControler) wire(*letterListControler);
+}
+
+void Lesson::WireExamMenu() {
+    Ref<Lesson> self(this);
+    const auto wire = [self](const Ref<ButtonAnimated>& button, void (Lesson::*action)()) {
+        if (button) button->onClick.Add([self, action] { if (self) ((*self).*action)(); });
+    };
+    wire(examMenuClockButton, &Lesson::ExamClock);
+    wire(examMenuHelpButton, &Lesson::ExamHelp);
+    wire(examMenuPassButton, &Lesson::ExamPass);
+    if (examMenuClockText) examMenuClockText->text = std::to_string(Profile::ExamClockPrice);
+    if (examMenuHelpText) examMenuHelpText->text = std::to_string(Profile::ExamHelpPrice);
+    if (examMenuPassText) examMenuPassText->text = std::to_string(Profile::ExamPassPrice);
 }
 
 void Lesson::Start() {
@@ -89,6 +120,18 @@ void Lesson::Start() {
         bar->OnBackButtonClick.Add([self] { if (self) self->LoadPreviousScene(); });
         bar->HideWatchVideoButton();
         bar->SetTitle(lessonName);
+    }
+    if (SideMenu* toolbar = SideMenu::instance.Get()) {
+        if (IsExam()) {
+            toolbar->HideGamePauseButton();
+            toolbar->HideMessageButton();
+            toolbar->HidePleaseRateButton();
+        } else {
+            toolbar->OnGamePause.RemoveAll();
+            toolbar->OnGameResume.RemoveAll();
+            toolbar->OnGamePause.Add([self] { if (self) self->Pause(); });
+            toolbar->OnGameResume.Add([self] { if (self) self->Resume(); });
+        }
     }
     BackButtonManager& back = BackButtonManager::instance();
     back.Add({"HintPopup",
@@ -117,6 +160,8 @@ void Lesson::Start() {
     Dictionary::ShuffleList(wordIdList);
     wordIdList.resize(std::min<std::size_t>(wordIdList.size(), isDebugBuild ? DebugRunLength : RunLength));
     if (lessonMenu) lessonMenu->SetActive(!IsExam());
+    if (examMenu) examMenu->SetActive(IsExam());
+    WireExamMenu();
     if (lessonMenuHelpButton) lessonMenuHelpButton->onClick.Add([self] { if (self) self->Help(); });
 
     const Profile& profile = Profile::instance();
@@ -126,6 +171,7 @@ void Lesson::Start() {
     totalQuestion = static_cast<int>(wordIdList.size());
     if (progressControler) progressControler->SetWordIdList(wordIdList);
     if (answerListControler) answerListControler->ignoreWrongAnswer = !IsExam();
+    PrepareTutorial();
     ShowNextCard();
     if (AudioManager::instance) AudioManager::instance->MuffleMusic(0.2f);
     if (lessonType == Profile::LessonType::Lesson) LogEvent(SkillPrefix(skill()) + "_lesson_start", true);
@@ -145,6 +191,7 @@ void Lesson::ShowNextCard() {
         EndOfRun();
         if (cardState_ == CardState::Finished) return;
     }
+    ShowHearts();
     if (!activeWordId.empty()) {
         Profile& profile = Profile::instance();
         if (lessonType == Profile::LessonType::Favorite) profile.AddFavoriteWordToHistory(activeWordId);
@@ -152,7 +199,19 @@ void Lesson::ShowNextCard() {
     }
 }
 
+void Lesson::ShowHearts() {
+    if (heartBox) heartBox->SetActive(IsExam() && heartCounter > 0);
+    if (heartCounterText) heartCounterText->text = std::to_string(heartCounter);
+}
+
 void Lesson::EndOfRun() {
+    if (IsExam() && skipExamFail > 0) {
+        // Passed only if every wrong answer was fixed; the words are not asked again.
+        cardState_ = CardState::Finished;
+        if (totalWrongAnswer - fixedWrongAnswers_ <= 0) ExamPassed();
+        else ExamFailed();
+        return;
+    }
     if (!repeatWordIdList.empty()) {
         wordIdList.insert(wordIdList.end(), repeatWordIdList.begin(), repeatWordIdList.end());
         repeatWordIdList.clear();
@@ -294,6 +353,7 @@ void Lesson::AnswerWrong(bool delayed) {
     profile.IncWordProgressWrong(skill(), activeWordId);
     profile.UpdateWordMistakeStatus(skill(), activeWordId, true);
     profile.UpdateWordReviewStep(skill(), activeWordId, true);
+    if (IsExam() && heartCounter > 0) ShowBrokenHeart();
     ShellSeam::updateStep(IsExam() ? Step::ExamWrongAnswer : Step::LessonWrongAnswer, 1);
     UpdateWordsMasteredCounter();
 }
@@ -350,6 +410,9 @@ void Lesson::NextCard(AnswerType type, float timeToAnswer) {
     case AnswerType::Timeout:
         if (!IsExam()) {
             actions.push_back(exit(type == AnswerType::Wrong ? &Question::ShowWrong : &Question::ShowTimeout));
+        } else if (skipExamFail > 0) {
+            OfferToFixMistake(std::move(actions), type);
+            return;
         } else {
             actions.push_back(exit(&Question::ShowWrong));
             if (heartCounter >= 1) --heartCounter;
@@ -358,6 +421,168 @@ void Lesson::NextCard(AnswerType type, float timeToAnswer) {
         break;
     }
     WaitAllAction(std::move(actions), std::move(next), 2.0);
+}
+
+void Lesson::OfferToFixMistake(std::vector<DoneAction> actions, AnswerType type) {
+    auto exits = std::make_shared<std::vector<DoneAction>>(std::move(actions));
+    auto settled = std::make_shared<bool>(false);
+    Ref<Lesson> self(this);
+    const auto leave = [self, exits](void (Question::*slide)(Question::Action)) {
+        Ref<Question> question = self->questionControler;
+        exits->push_back([question, slide](Action done) {
+            if (question) ((*question).*slide)(std::move(done));
+        });
+        self->WaitAllAction(std::move(*exits), [self] { if (self) self->ShowNextCard(); }, 2.0);
+    };
+    const auto decline = [self, settled, leave] {
+        if (!self || *settled) return;
+        *settled = true;
+        leave(&Question::ShowWrong);
+        self->isContinueExam = true;
+    };
+    if (fixMistakeUsed >= maxFixMistake || isContinueExam || !popupLayer || !fixMistakePrefab) {
+        decline();
+        return;
+    }
+    FixMistakePopup& popup = FixMistakePopup::CreateInstance(fixMistakePrefab, *popupLayer);
+    popup.OnFixMistake.RemoveAll();
+    popup.OnFixMistake.Add([self, settled, leave, type] {
+        if (!self || *settled) return;
+        *settled = true;
+        ++self->fixMistakeUsed;
+        if (type == AnswerType::Wrong) ++self->fixedWrongAnswers_;
+        if (self->progressControler) self->progressControler->SetCorrect(self->activeWordId);
+        leave(&Question::ShowCorrect);
+    });
+    popup.OnContinueExam.RemoveAll();
+    popup.OnContinueExam.Add(decline);
+    popup.OnClose.RemoveAll();
+    popup.OnClose.Add(decline);
+    popup.Show();
+}
+
+template <typename T>
+T& Lesson::OpenOverCard(const Template& popupTemplate) {
+    T& popup = T::CreateInstance(popupTemplate, *popupLayer);
+    Pause();
+    Ref<Lesson> self(this);
+    auto once = std::make_shared<Event<>::Handle>(0);
+    Ref<T> shown(&popup);
+    *once = popup.OnHide.Add([self, shown, once] {
+        if (shown) shown->OnHide.Remove(*once);
+        if (self) self->Resume();
+    });
+    return popup;
+}
+
+void Lesson::DeleteWord(const std::string& wordId) {
+    if (cardState_ != CardState::Open || IsPaused() || !popupLayer || !deleteWordPrefab) return;
+    DeleteWordPopup& popup = OpenOverCard<DeleteWordPopup>(deleteWordPrefab);
+    Ref<Lesson> self(this);
+    popup.onDelete.RemoveAll();
+    popup.onDelete.Add([self, wordId] {
+        if (!self || self->cardState_ != CardState::Open) return;
+        Profile& profile = Profile::instance();
+        profile.AddIgnoreWord(self->skill(), wordId);
+        profile.Save();
+        if (self->progressControler) self->progressControler->SetCorrect(self->activeWordId);
+        self->RemoveActiveWord();
+        ++self->totalCorrectAnswer;
+        self->ShowNextCard();
+    });
+    const Profile& profile = Profile::instance();
+    popup.Show(profile.GetIngoreWordCount(skill()), profile.GetUserLevel(skill()) * 5);
+}
+
+void Lesson::ExamClock() {
+    Ref<Lesson> self(this);
+    ShellSeam::removeCoin(Profile::ExamClockPrice, true, [self](bool paid) {
+        if (paid && self && self->questionControler && self->questionControler->timer)
+            self->questionControler->timer->AddTime(10);
+    });
+}
+
+void Lesson::ExamHelp() {
+    Ref<Lesson> self(this);
+    ShellSeam::removeCoin(Profile::ExamHelpPrice, true, [self](bool paid) {
+        if (paid && self && self->cardState_ == CardState::Open) self->ShowHelp();
+    });
+}
+
+void Lesson::ExamPass() {
+    if (cardState_ != CardState::Open || IsPaused() || !popupLayer || !skipExamPrefab) return;
+    SkipExamPopup& popup = OpenOverCard<SkipExamPopup>(skipExamPrefab);
+    Ref<Lesson> self(this);
+    popup.OnSkip.RemoveAll();
+    popup.OnSkip.Add([self] {
+        if (!self) return;
+        ShellSeam::removeCoin(Profile::ExamPassPrice, false, [self](bool paid) {
+            if (!paid || !self || self->cardState_ == CardState::Finished) return;
+            // Held for good: the popup's own resume follows.
+            self->Pause();
+            if (self->questionControler) self->questionControler->StopCountdown();
+            self->cardState_ = CardState::Finished;
+            self->ExamPassed();
+        });
+    });
+    popup.Show();
+}
+
+void Lesson::ShowBrokenHeart() {
+    if (!brokenHeart || !heartBox || brokenHeart->Children().size() < 2) return;
+    SceneObject& heart = *brokenHeart;
+    if (!brokenHeartRest_) {
+        brokenHeartRest_ = true;
+        brokenHeartHome_ = heart.Transform().anchoredPosition;
+        for (int i = 0; i < 2; ++i) halfHome_[i] = heart.Children()[i]->Transform().anchoredPosition;
+    }
+    for (TweenHandle& tween : heartTweens_)
+        if (tween) tween->Kill();
+    heart.SetActive(true);
+    RectTransform& rect = heart.Transform();
+    Ref<SceneObject> self(&heart);
+    Ref<SceneObject> halves[2] = {heart.Children()[0].get(), heart.Children()[1].get()};
+    for (int i = 0; i < 2; ++i) halves[i]->Transform().anchoredPosition = halfHome_[i];
+    CanvasGroup* group = heart.GetComponent<CanvasGroup>();
+    if (group) group->alpha = 1;
+    const Vector2 home = brokenHeartHome_;
+    rect.anchoredPosition = heartBox->Transform().anchoredPosition;
+    rect.localScale = {0.1256f, 0.1256f};
+    const auto position = [](Ref<SceneObject> object) {
+        return [object] { return object ? object->Transform().anchoredPosition : Vector2{}; };
+    };
+    const auto place = [](Ref<SceneObject> object) {
+        return [object](Vector2 at) { if (object) object->Transform().anchoredPosition = at; };
+    };
+    heartTweens_[0] = Tween::Jump(Ref<Object>(self.Get()), position(self), place(self), home, home.y + 20, 1, 0.75f);
+    const auto fadeOut = [self, group] {
+        if (!self) return;
+        Ref<CanvasGroup> fading(group);
+        if (!fading) {
+            self->SetActive(false);
+            return;
+        }
+        Tween::To<float>(Ref<Object>(self.Get()), [fading] { return fading ? fading->alpha : 0.0f; },
+                         [fading](float alpha) { if (fading) fading->alpha = alpha; }, 0.0f, 0.3f)
+            ->SetEase(Ease::OutSine)
+            ->OnComplete([self, fading] {
+                if (self) self->SetActive(false);
+                if (fading) fading->alpha = 1;
+            });
+    };
+    const auto split = [halves, position, place, fadeOut] {
+        for (int i = 0; i < 2; ++i) {
+            if (!halves[i]) continue;
+            const Vector2 to = halves[i]->Transform().anchoredPosition + Vector2{i == 0 ? -20.0f : 20.0f, 0};
+            TweenHandle move = Tween::To<Vector2>(Ref<Object>(halves[i].Get()), position(halves[i]), place(halves[i]), to, 0.5f)
+                                   ->SetEase(Ease::OutBounce);
+            if (i == 1) move->OnComplete(fadeOut);
+        }
+    };
+    heartTweens_[1] = Tween::To<Vector2>(
+                          Ref<Object>(self.Get()), [self] { return self ? self->Transform().localScale : Vector2{1, 1}; },
+                          [self](Vector2 scale) { if (self) self->Transform().localScale = scale; }, Vector2{1, 1}, 0.75f)
+                          ->OnComplete(split);
 }
 
 TaskHandle Lesson::WaitAllAction(std::vector<DoneAction> actions, Action action, double timeout) {
@@ -388,28 +613,37 @@ void Lesson::Resume() {
 
 void Lesson::Help() {
     if (cardState_ != CardState::Open || (!answerListControler && !letterListControler)) return;
-    if (answerListControler) answerListControler->AnswerHelp(false);
-    if (letterListControler) letterListControler->AnswerHelp();
+    ShowHelp();
     ++hintUsedTimes;
     ShellSeam::updateStep(Step::HintUsed, 1);
 }
 
+void Lesson::ShowHelp() {
+    if (answerListControler) answerListControler->AnswerHelp(false);
+    if (letterListControler) letterListControler->AnswerHelp();
+}
+
 void Lesson::EnableLessonExamMenu() {
-    if (lessonMenuHelpButton) lessonMenuHelpButton->interactable(true);
+    for (const Ref<ButtonAnimated>& button :
+         {lessonMenuHelpButton, examMenuClockButton, examMenuHelpButton, examMenuPassButton})
+        if (button) button->interactable(true);
 }
 
 void Lesson::DisableLessonExamMenu() {
-    if (lessonMenuHelpButton) lessonMenuHelpButton->interactable(false);
+    for (const Ref<ButtonAnimated>& button :
+         {lessonMenuHelpButton, examMenuClockButton, examMenuHelpButton, examMenuPassButton})
+        if (button) button->interactable(false);
 }
 
 void Lesson::LoadPreviousScene() {
     if (SceneLoader::instance) SceneLoader::instance->LoadScene("LevelMap", 0);
 }
 
-void Lesson::LogEvent(const std::string& name, bool withId) const {
+void Lesson::LogEvent(const std::string& name, bool withId, bool withLevel) const {
     using namespace UniversalAnalytics;
     if (!UniversalFirebaseApp::instance().isReady()) return;
-    std::vector<Parameter> parameters{Parameter("level", std::int64_t{level})};
+    std::vector<Parameter> parameters;
+    if (withLevel) parameters.emplace_back("level", std::int64_t{level});
     if (withId) parameters.emplace_back("id", std::int64_t{id});
     UniversalFirebaseAnalytics::instance().LogEvent(name, parameters);
 }
@@ -439,12 +673,28 @@ void Lesson::LessonComplete() {
     LogEvent(SkillPrefix(skill()) + "_lesson_complete", true);
 }
 
+int Lesson::ExamPercent() const { return LessonScore::Percent(totalCorrectAnswer, totalQuestion); }
+
 void Lesson::ExamPassed() {
     if (isDebugBuild) Log::Debug("Exam Passed");
+    cardState_ = CardState::Finished;
+    const LessonProgress record = Profile::instance().GetLessonProgress(skill(), -level);
+    const std::int64_t expPoints = LessonScore::ExpPoints(level, Profile::UnixTimestamp(), record.uTimestamp, 20);
+    if (popupLayer && examPassedPrefab)
+        ExamPassedPopup::CreateInstance(examPassedPrefab, *popupLayer).Show(skill(), level, ExamPercent(), expPoints);
+    const bool perfect = hintUsedTimes == 0 && totalWrongAnswer == 0;
+    if (perfect) ShellSeam::updateStep(Step::ExamPerfect, 1);
+    ShellSeam::updateStep(Step::ExamPerfectStick, perfect ? 1 : 0);
+    LogEvent(SkillPrefix(skill()) + "_exam_passed", false);
+    LogEvent(SkillPrefix(skill()) + "_exam_passed_" + std::to_string(level), false, false);
 }
 
 void Lesson::ExamFailed() {
     if (isDebugBuild) Log::Debug("Exam Failed");
+    cardState_ = CardState::Finished;
+    if (popupLayer && examFailedPrefab)
+        ExamFailedPopup::CreateInstance(examFailedPrefab, *popupLayer).Show(skill(), level, ExamPercent());
+    LogEvent(SkillPrefix(skill()) + "_exam_failed", false);
 }
 
 void Lesson::CustomComplete() {

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Tween.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,13 +52,19 @@ public:
     static inline Ref<Lesson> instance;
 
     Ref<SceneObject> popupLayer;
-    Ref<SceneObject> lessonMenu;
+    Ref<SceneObject> lessonMenu, examMenu;
     Ref<ButtonAnimated> lessonMenuHelpButton;
+    Ref<ButtonAnimated> examMenuClockButton, examMenuHelpButton, examMenuPassButton;
+    Ref<Text> examMenuClockText, examMenuHelpText, examMenuPassText;
+    Ref<SceneObject> heartBox;
+    Ref<Text> heartCounterText;
+    Ref<SceneObject> brokenHeart; // with two child halves
     Ref<Question> questionControler;
     Ref<Progress> progressControler;
     Ref<AnswerList> answerListControler;
     Ref<LetterList> letterListControler;
     Template lessonCompletePrefab;
+    Template examPassedPrefab, examFailedPrefab, skipExamPrefab, fixMistakePrefab, deleteWordPrefab;
     Template hintPrefab;
     int minReward = 20;
     int maxReward = 60;
@@ -81,6 +88,10 @@ public:
     std::vector<std::string> wrongAnswerWordIdList;
     AnswerFormatType answerFormat = AnswerFormatType::Default;
     int hintUsedTimes = 0;
+    float skipExamFail = 0; // above 0: exams offer to fix a mistake instead of taking hearts
+    int fixMistakeUsed = 0;
+    int maxFixMistake = 1;
+    bool isContinueExam = false; // a fix was declined: no more offers
 
     virtual Profile::SkillType skill() const = 0;
     virtual void AnswerCorrect(bool delayed);
@@ -94,6 +105,11 @@ public:
     virtual void CustomComplete();
 
     void NextCard(AnswerType type, float timeToAnswer);
+    // The exam's offer after a wrong or timed-out card; the actions are the
+    // card's exits so far.
+    void OfferToFixMistake(std::vector<DoneAction> actions, AnswerType type);
+    void DeleteWord(const std::string& wordId);
+    void ShowBrokenHeart();
     void Pause();
     void Resume();
     // The lesson menu's help; a tour may call it while it pauses the card.
@@ -131,16 +147,31 @@ protected:
     virtual void OnCardAssetsReady() = 0;
     // The hearts of an exam run.
     virtual int ExamHearts() const { return Profile::instance().heartsPerExam; }
+    // The skill's tours, prepared before the first card so that its arrival
+    // can start one.
+    virtual void PrepareTutorial() {}
     // The card part of Learn and Listen: the word, its answer cards, its timer
     // and the word card.
     void ShowAnswerCard();
     // The word card of the active word with a countdown of `seconds`, shown
     // or hidden; the card opens once its assets are in.
     void ShowQuestionCard(float seconds, bool timerShown);
-    void LogEvent(const std::string& name, bool withId) const;
+    void LogEvent(const std::string& name, bool withId, bool withLevel = true) const;
 
 private:
     void WireAnswerList();
+    void WireExamMenu();
+    // Opens one of the popups that stand over a running card: the card waits
+    // paused until the popup hides.
+    template <typename T>
+    T& OpenOverCard(const Template& popupTemplate);
+    void ShowHearts();
+    void ExamClock();
+    void ExamHelp();
+    void ExamPass();
+    // The card's board shows its help.
+    void ShowHelp();
+    int ExamPercent() const;
     // Whether an answer event may judge the card now.
     bool AcceptAnswer(bool delayed);
     void Freeze(bool delayed);
@@ -156,6 +187,10 @@ private:
     bool delayedPending_ = false; // frozen by a delayed answer that awaits its commit
     bool arrived_ = false;        // the word card has slid in
     int pauseDepth_ = 0;
+    int fixedWrongAnswers_ = 0; // fixes of wrong answers; a fixed time-out offsets nothing
+    bool brokenHeartRest_ = false; // the broken heart's own place is taken
+    Vector2 brokenHeartHome_, halfHome_[2];
+    TweenHandle heartTweens_[2];
     std::uint64_t assetsReadyHandle_ = 0;
 };
 

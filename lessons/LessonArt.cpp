@@ -2,11 +2,13 @@
 
 #include "lessons/AnswerButton.h"
 #include "lessons/AnswerList.h"
+#include "lessons/ExamArt.h"
 #include "lessons/Lesson.h"
 #include "lessons/LessonCompletePopup.h"
 #include "lessons/LessonLayout.h"
 #include "lessons/LetterList.h"
 #include "lessons/LetterListArt.h"
+#include "lessons/PopupFit.h"
 #include "lessons/Progress.h"
 #include "lessons/Question.h"
 #include "platform/render/Renderer.h"
@@ -21,6 +23,7 @@
 #include "shell/frame/PopupArt.h"
 #include "shell/frame/PopupSettings.h"
 #include "shell/localization/Localize.h"
+#include "shell/menus/MenuArt.h"
 #include "shell/menus/MenuTemplates.h"
 #include "shell/menus/UserMenu.h"
 #include "shell/widgets/ButtonAnimated.h"
@@ -273,24 +276,36 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     SceneObject& menu = Box(screen, "LessonMenu", LessonLayout::Portrait.menu);
     lesson.lessonMenu = &menu;
     lesson.lessonMenuHelpButton = &PopupArt::PillButton(menu, "Help", "LESSONS_HELP", {0, 0}, 420, skill, Color::White());
+    ExamArt::Add(screen, *question.Owner().Parent(), lesson, palette, skill);
     auto& layout = screen.AddComponent<LessonLayout>();
     layout.strip = &lesson.progressControler->Owner();
     layout.card = question.Owner().Parent();
     layout.answers = answers;
     layout.menu = &menu;
+    layout.examMenu = lesson.examMenu;
     SceneObject& layer = SceneObject::Create(*screen.Parent(), "PopupLayer");
     layer.SetTag(PopupSettings::PopupLayerName);
     layer.Transform().Stretch();
     lesson.popupLayer = &layer;
+    SceneObject& pauseLayer = SceneObject::Create(*screen.Parent(), "PauseLayer");
+    pauseLayer.Transform().Stretch();
     lesson.lessonCompletePrefab = LessonCompletePopup();
     lesson.hintPrefab = FrameTemplates::HintPopup();
     // The top bar's colour follows the skill.
     UserMenu& bar = MenuTemplates::AddUserMenu(*screen.Parent());
     if (SceneObject* strip = bar.Owner().Find("Strip"))
         if (Image* image = strip->GetComponent<Image>()) image->color = skill;
+    MenuArt::AddSideMenu(*screen.Parent(), layer, &pauseLayer);
     layer.SetAsLastSibling();
+    pauseLayer.SetAsLastSibling();
     FrameTemplates::AddSceneLoader(*screen.Parent());
     screen.SetActive(true);
+}
+
+void LessonArt::FitCard(SceneObject& root, SceneObject& card) {
+    auto& fit = root.AddComponent<PopupFit>();
+    fit.card = &card;
+    if (SceneObject* shadow = root.Find("Shadow")) fit.followers.emplace_back(shadow);
 }
 
 Template LessonArt::LessonCompletePopup() {
@@ -300,6 +315,7 @@ Template LessonArt::LessonCompletePopup() {
                 auto& popup = root.AddComponent<class LessonCompletePopup>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);
                 SceneObject& card = PopupArt::Card(root, {900, 1280}, {0, 0}, palette);
+                FitCard(root, card);
                 popup.closeButton = &PopupArt::CloseButton(card, palette);
                 popup.title = &PopupArt::LocalizedText(card, "Title", "POPUP_LESSON_COMPLETE_TITLE",
                                                        {.size = 68, .color = palette.ink, .bold = true}, {0, 520}, {760, 110});

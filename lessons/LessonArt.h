@@ -27,6 +27,8 @@ public:
         Wire(screen, screen.AddComponent<T>());
     }
     static Template LessonCompletePopup();
+    // Keeps a popup's card (made by PopupArt::Card) inside a small screen.
+    static void FitCard(SceneObject& root, SceneObject& card);
 
 private:
     // The inactive root under the scene's canvas: its components wake once all is wired.

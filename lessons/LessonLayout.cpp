@@ -7,18 +7,19 @@
 namespace tg {
 
 // In reference units about the screen's centre: 1080 x 1920 upright, 1920 x
-// 1080 turned, below the 200 high top bar.
+// 1080 turned, below the 200 high top bar; all but the strip (above its
+// reach) left of the side toolbar.
 const LessonLayout::Arrangement LessonLayout::Portrait{
     .strip = {{0, 730}, {1000, 120}},
-    .card = {{0, 300}, {1080, 700}},
-    .answers = {{0, -440}, {1000, 720}},
-    .menu = {{0, -870}, {1080, 150}},
+    .card = {{-66, 310}, {1080, 700}, 0.9f},
+    .answers = {{-66, -430}, {1000, 720}, 0.88f},
+    .menu = {{-66, -870}, {1080, 150}},
 };
 const LessonLayout::Arrangement LessonLayout::Landscape{
     .strip = {{0, 280}, {1880, 100}},
-    .card = {{-470, -80}, {1080, 700}, 0.78f},
-    .answers = {{480, -90}, {1000, 720}, 0.78f},
-    .menu = {{-470, -450}, {1080, 150}, 0.8f},
+    .card = {{-520, -80}, {1080, 700}, 0.78f},
+    .answers = {{390, -90}, {1000, 720}, 0.78f},
+    .menu = {{-520, -450}, {1080, 150}, 0.8f},
 };
 
 void LessonLayout::Awake() { Apply(IsLandscape(Engine::Get().ScreenSize())); }
@@ -32,7 +33,8 @@ void LessonLayout::Apply(bool landscape) {
     landscape_ = landscape;
     const Arrangement& arrangement = landscape ? Landscape : Portrait;
     for (const auto& [object, place] : {std::pair{strip, arrangement.strip}, {card, arrangement.card},
-                                        {answers, arrangement.answers}, {menu, arrangement.menu}}) {
+                                        {answers, arrangement.answers}, {menu, arrangement.menu},
+                                        {examMenu, arrangement.menu}}) {
         if (!object) continue;
         RectTransform& rect = object->Transform();
         rect.anchoredPosition = place.position;

@@ -24,6 +24,7 @@ public:
     static const Arrangement Portrait, Landscape;
 
     Ref<SceneObject> strip, card, answers, menu;
+    Ref<SceneObject> examMenu; // in the lesson menu's place
 
     static bool IsLandscape(Vector2 screen) { return screen.x > screen.y; }
 

@@ -2,12 +2,49 @@
 
 #include "data/Dictionary.h"
 #include "lessons/LessonArt.h"
+#include "lessons/LessonTourArt.h"
 #include "lessons/Question.h"
 #include "platform/core/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "shell/menus/SideMenu.h"
+#include "shell/tutorial/TutorialPointer.h"
+#include "shell/tutorial/TutorialStep.h"
 
 namespace tg {
 
 void Listen::Build(Scene& scene) { LessonArt::BuildScreen<Listen>(scene); }
+
+Listen::Listen() : repeatAudioTutorial(LessonTourArt::RepeatAudio()) {}
+
+void Listen::Start() {
+    Lesson::Start();
+    if (IsExam() && SideMenu::instance) SideMenu::instance->HideTutorial();
+    Ref<Listen> self(this);
+    if (SideMenu::instance) SideMenu::instance->OnTutorial.Add([self] { if (self) self->ReplayTutorial(); });
+}
+
+void Listen::PrepareTutorial() {
+    Ref<Listen> self(this);
+    if (lessonType == Profile::LessonType::Lesson && questionControler &&
+        repeatAudioTutorial.Prepare(*this, [self](TutorialStep& step) {
+            if (!self || !self->questionControler || step.Owner().Name() != "Step1") return;
+            LessonTour::Aim(step, {"Membrane Hole Card", "Arrow Card"}, &self->questionControler->Owner());
+            if (TutorialPointer* card = step.FindPointer("Membrane Hole Card")) {
+                card->OnClick.RemoveAll();
+                card->OnClick.Add([self] {
+                    if (self && self->questionControler) self->questionControler->PlayAudio(false);
+                });
+            }
+        }))
+        repeatAudioTutorial.HookOn(questionControler->OnShowQuestion, Ref<Object>(questionControler.Get()));
+    tours.Prepare(*this, OnCorrectAnswer, OnWrongAnswer, AnswerTours::MuteCount::CorrectOnly);
+}
+
+void Listen::ReplayTutorial() {
+    repeatAudioTutorial.Reset();
+    PrepareTutorial();
+    if (questionControler) questionControler->OnShowQuestion.Invoke();
+}
 
 void Listen::AnswerCorrect(bool delayed) {
     Lesson::AnswerCorrect(delayed);

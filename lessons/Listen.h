@@ -1,6 +1,8 @@
 #pragma once
 
+#include "lessons/AnswerTours.h"
 #include "lessons/Lesson.h"
+#include "lessons/LessonTour.h"
 #include "platform/core/Event.h"
 
 namespace tg {
@@ -11,12 +13,19 @@ namespace tg {
 class Listen : public Lesson {
 public:
     static constexpr const char* SceneName = "Listen";
+    LessonTour repeatAudioTutorial;
+    AnswerTours tours;
     Event<> OnCorrectAnswer, OnWrongAnswer;
+
+    Listen();
 
     Profile::SkillType skill() const override { return Profile::SkillType::Listen; }
     void AnswerCorrect(bool delayed) override;
     void AnswerWrong(bool delayed) override;
     void ShowNextCard() override;
+    void Start() override;
+    void PrepareTutorial() override;
+    void ReplayTutorial();
 
     static void Build(class Scene& scene);
 

@@ -61,6 +61,12 @@ void Question::OnEnable() {
     UpdateUppercase();
     UpdateIllustrationVisibility();
     Ref<Question> self(this);
+    toolbar_.Follow([self] { if (self) self->UpdateUppercase(); },
+                    [self] {
+                        if (!self) return;
+                        self->UpdateIllustrationVisibility();
+                        self->UpdateLabelVisibility();
+                    });
     if (normalPronunButton) normalPronunButton->onClick.Add([self] { if (self) self->NormalPronunciation(); });
     if (slowerPronunButton) slowerPronunButton->onClick.Add([self] { if (self) self->SlowerPronunciation(); });
     if (wordHintButton) wordHintButton->onClick.Add([self] { if (self) self->PeekWordLabel(); });
@@ -295,7 +301,7 @@ void Question::UpdateLabelVisibility() {
     SetShown(wordHintTMP, !labels);
     if (labels) return;
     const std::string text = courseWordTMP ? courseWordTMP->text : nativeWordTMP ? nativeWordTMP->text : "";
-    wordHintTMP->text = WordToWordHint(text);
+    LocalizationManager::SetLabelText(*wordHintTMP, WordToWordHint(text));
 }
 
 std::string Question::WordToWordHint(std::string_view word) {

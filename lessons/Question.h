@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Profile.h"
+#include "lessons/ToolbarSwitches.h"
 #include "platform/core/Event.h"
 #include "platform/core/Geometry.h"
 #include "platform/engine/Component.h"
@@ -105,6 +106,7 @@ private:
     Task PlayWordAfter(double seconds, bool slower);
 
     bool wired_ = false;
+    ToolbarSwitches toolbar_;
     bool countdownLive_ = false; // between a slide-in and the card's judgement
     bool timerHidden_ = false;
 };

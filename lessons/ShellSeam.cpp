@@ -26,6 +26,15 @@ std::function<void(int, ShellSeam::Done)> ShellSeam::addCoin = [](int amount, Do
     if (done) done();
 };
 
+std::function<void(int, bool, std::function<void(bool)>)> ShellSeam::removeCoin =
+    [](int amount, bool atOnce, std::function<void(bool)> paid) {
+        if (UserMenu::instance) {
+            UserMenu::instance->RemoveCoin(amount, false, std::move(paid), atOnce);
+            return;
+        }
+        if (paid) paid(true);
+    };
+
 std::function<void(ShellSeam::StepType, std::int64_t)> ShellSeam::updateStep = [](StepType step, std::int64_t amount) {
     if (AchievementManager::instance) AchievementManager::instance->UpdateStep(step, amount);
 };

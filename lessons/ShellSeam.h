@@ -14,14 +14,17 @@ namespace tg {
 // replaceable function so that tests can watch them: by default the
 // achievement owner's steps and record, the advertising service's usage
 // counters, usage statistics and double-reward video, and the top bar's coin
-// payment. A service absent from the scene is skipped; without a top bar the
-// coins go straight to the profile.
+// payment and charges. A service absent from the scene is skipped; without a top bar the
+// coins go straight to the profile, and charges succeed.
 struct ShellSeam {
     using StepType = AchievementSystem::eStepType;
     using StatType = AdSystem::eStatType;
     using Done = std::function<void()>;
 
     static std::function<void(int amount, Done done)> addCoin;
+    // The top bar's charge: paid (or not) at once or after its counter's
+    // animation; a charge asked while the counter still runs is ignored.
+    static std::function<void(int amount, bool atOnce, std::function<void(bool paid)> paid)> removeCoin;
     static std::function<void(StepType step, std::int64_t amount)> updateStep;
     static std::function<void(StepType step)> resetStep;
     static std::function<AchievementSystem::MiscRecord&()> miscRecord;

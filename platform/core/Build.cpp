@@ -12,5 +12,7 @@ bool debugFlavour = false;
 bool Build::IsDebug() { return debugFlavour; }
 void Build::SetDebug(bool debug) { debugFlavour = debug; }
 const char* Build::Version() { return TANGOCHO_VERSION; }
+std::filesystem::path Build::SourceDir() { return TANGOCHO_SOURCE_DIR; }
+std::filesystem::path Build::GeneratedDir() { return TANGOCHO_GENERATED_DIR; }
 
 } // namespace tg

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace tg {
 
@@ -13,6 +14,10 @@ struct HttpClient::Transfer {
     std::string url;
     std::string postBody; // empty with `post` false: a GET
     bool post = false;
+    // A multipart body, built anew for every hop: a sent one is not read again.
+    HttpFields fields;
+    std::optional<HttpFilePart> file;
+    curl_mime* mime = nullptr;
     int hops = 0;
     std::string body;
     bool overCap = false;
@@ -21,6 +26,7 @@ struct HttpClient::Transfer {
     Completion done;
 
     ~Transfer() {
+        curl_mime_free(mime);
         if (easy) curl_easy_cleanup(easy);
     }
 };
@@ -59,6 +65,22 @@ std::string Encode(CURL* easy, const HttpFields& fields) {
         curl_free(v);
     }
     return out;
+}
+
+curl_mime* MakeMime(CURL* easy, const HttpFields& fields, const HttpFilePart& file) {
+    curl_mime* mime = curl_mime_init(easy);
+    for (const auto& [name, value] : fields) {
+        curl_mimepart* part = curl_mime_addpart(mime);
+        curl_mime_name(part, name.c_str());
+        curl_mime_data(part, value.data(), value.size());
+    }
+    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mime_name(part, file.field.c_str());
+    curl_mime_filename(part, file.fileName.c_str());
+    curl_mime_type(part, file.contentType.c_str());
+    // A null pointer would drop the part's content setting; an empty file is still a part.
+    curl_mime_data(part, file.bytes.empty() ? "" : reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    return mime;
 }
 
 } // namespace
@@ -114,6 +136,19 @@ void HttpClient::PostForm(const std::string& url, const HttpFields& fields, Ref<
     Start(std::move(transfer));
 }
 
+void HttpClient::PostMultipart(const std::string& url, const HttpFields& fields, HttpFilePart file,
+                               Ref<Object> owner, Completion done) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->url = url;
+    transfer->post = true;
+    transfer->owner = owner;
+    transfer->done = std::move(done);
+    transfer->easy = curl_easy_init();
+    transfer->fields = fields;
+    transfer->file = std::move(file);
+    Start(std::move(transfer));
+}
+
 void HttpClient::Fetch(const std::string& url, Ref<Object> owner, Completion done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->url = url;
@@ -148,7 +183,11 @@ void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (transfer->post) {
+    if (transfer->post && transfer->file) {
+        curl_mime_free(transfer->mime);
+        transfer->mime = MakeMime(easy, transfer->fields, *transfer->file);
+        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+    } else if (transfer->post) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
     }
@@ -202,6 +241,7 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
                 if (response.status != 307 && response.status != 308) {
                     owned->post = false;
                     owned->postBody.clear();
+                    owned->file.reset();
                 }
                 Start(std::move(owned));
                 return;

@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,14 @@ struct HttpSettings {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+// The one file part of a multipart form.
+struct HttpFilePart {
+    std::string field;
+    std::string fileName;
+    std::string contentType;
+    std::vector<std::uint8_t> bytes;
+};
+
 // The program's one web client over libcurl's multi interface. Poll() runs
 // once a frame on the main thread and never waits; completions run inside it,
 // and only while their owner is alive. Peer and host verification are always
@@ -56,6 +65,9 @@ public:
 
     // An URL-encoded form post, the fields in the given order.
     void PostForm(const std::string& url, const HttpFields& fields, Ref<Object> owner, Completion done);
+    // A multipart form post: the text fields in the given order, then the file part.
+    void PostMultipart(const std::string& url, const HttpFields& fields, HttpFilePart file, Ref<Object> owner,
+                       Completion done);
     // A download of bytes (pictures too).
     void Fetch(const std::string& url, Ref<Object> owner, Completion done);
 

@@ -9,7 +9,8 @@
 namespace tg {
 
 // The names of the content that the build makes and the screens load: the
-// bundles (relative to the bundle folder) and the speakers' voice samples.
+// bundles (relative to the bundle folder), the speakers' voice samples and
+// the kana clips.
 // The tools write under these names, the manifest lists them and the loaders
 // request them, so nothing else spells them. Header only, so that the build
 // tools use it without linking the shell. A speaker is given as the profile's
@@ -37,6 +38,13 @@ struct ContentNames {
     // speaker and in lower case; both names reach the same clip.
     static std::array<std::string, 2> VoiceSamples(std::string_view speaker) {
         return {"Sound/voice_sample_" + std::string(speaker), "Sound/voice_sample_" + Lower(speaker)};
+    }
+
+    // Kana clips go by the speaker as the enumeration spells it, resources
+    // rather than bundles: "Alphabet/Hakuren/kana_ka" for a letter's frame, the
+    // same folder for an example word's clip name.
+    static std::string AlphabetClip(std::string_view speaker, std::string_view clip) {
+        return "Alphabet/" + std::string(speaker) + "/" + std::string(clip);
     }
 
     // Every bundle the content build makes for these lessons and speakers.

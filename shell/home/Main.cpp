@@ -5,7 +5,13 @@
 #include "data/Profile.h"
 #include "data/RemoteValues.h"
 #include "data/achievements/AchievementManager.h"
+#include "platform/assets/PngDecoder.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/StoredFile.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/SpriteSheet.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -17,11 +23,20 @@
 #include "shell/frame/HintPopup.h"
 #include "shell/frame/SceneLoader.h"
 #include "shell/home/HomeRank.h"
+#include "shell/home/TovrikBanners.h"
 #include "shell/levelmap/LevelMap.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/Localize.h"
+#include "shell/menus/SideMenu.h"
 #include "shell/menus/UserMenu.h"
 #include "shell/neighbours/Neighbours.h"
+#include "shell/services/RemoteValue.h"
+#include "shell/services/UniversalFirebaseAnalytics.h"
+#include "shell/services/UniversalFirebaseApp.h"
+#include "shell/services/UniversalFirebaseCrashalitics.h"
+#include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialPointer.h"
+#include "shell/tutorial/TutorialStep.h"
 #include "shell/widgets/ButtonAnimated.h"
 
 #include <algorithm>
@@ -44,6 +59,29 @@ void OpenLevelMap(SkillType skill) {
     Load("LevelMap");
 }
 
+bool ServicesReady() { return UniversalAnalytics::UniversalFirebaseApp::instance().isReady(); }
+
+int RemoteMinutes(std::string_view key) { return static_cast<int>(RemoteValue::Read(key).LongValue()); }
+
+void Aim(TutorialStep& step, std::initializer_list<const char*> pointers, Ref<SceneObject> target) {
+    for (const char* name : pointers)
+        if (TutorialPointer* pointer = step.FindPointer(name)) pointer->PointToObject(target);
+}
+
+// What closing the home tutorial also completes, by "close_all_tutorial".
+std::vector<const char*> AlsoCompleted(const std::string& closeAll) {
+    if (closeAll == "all")
+        return {Main::BasicTutorialName, "lesson exam", "start lesson", "start exam", "lesson", "cancel lesson",
+                "exam", "how to finish", "repeat audio"};
+    if (closeAll == "interface") return {Main::BasicTutorialName, "lesson exam", "start lesson", "start exam"};
+    return {};
+}
+
+bool InterfaceHasAlphabet() {
+    const auto languages = Neighbours::AlphabetSupportedLanguageList();
+    return std::find(languages.begin(), languages.end(), Profile::instance().language) != languages.end();
+}
+
 } // namespace
 
 void Main::Leave() { Engine::Get().Quit(); }
@@ -61,6 +99,15 @@ void Main::Awake() {
         on(skillButtons[i], [skill](Main&) { OpenLevelMap(skill); });
         on(quickButtons[i], [i](Main& m) { if (m.skillButtons[i]) m.skillButtons[i]->onClick.Invoke(); });
     }
+    // The kana lesson list for Learn; it lives in the alphabet screen until
+    // that screen fills the popup entry.
+    on(quickAlphabetButton, [](Main& m) {
+        if (Neighbours::AlphabetLessonPopup && m.popupLayer)
+            Neighbours::AlphabetLessonPopup(*m.popupLayer).Show(SkillType::Learn);
+        else
+            Neighbours::LoadScene("Alphabet");
+    });
+    if (quickAlphabetButton) quickAlphabetButton->Owner().SetActive(InterfaceHasAlphabet());
     on(trueFalseButton, [](Main&) {
         Neighbours::TrueFalsePrepareWordIdList();
         Neighbours::LoadScene("TrueFalse");
@@ -72,14 +119,18 @@ void Main::Awake() {
 
 void Main::Start() {
     Profile& profile = Profile::instance();
-    if (UserMenu* bar = UserMenu::instance.Get()) bar->OnBackButtonClick.RemoveAll();
+    Ref<Main> self(this);
+    if (UserMenu* bar = UserMenu::instance.Get()) {
+        bar->OnBackButtonClick.RemoveAll();
+        bar->OnBackButtonClick.Add([self] {
+            if (self && self->popupLayer) Neighbours::CrossPromoPopup(*self->popupLayer).Show();
+        });
+    }
     if (profile.isFirstTimeStart) {
-        // A scene already asked for (a test's or a deep link's) goes first.
-        if (!SceneManager::Get().HasPendingLoad()) Load("Settings");
+        Load("Settings");
         return;
     }
 
-    Ref<Main> self(this);
     BackButtonManager& back = BackButtonManager::instance();
     back.Add({"HintPopup",
               [self] {
@@ -97,13 +148,179 @@ void Main::Start() {
     learntWordCount = static_cast<int>(std::ceil(profile.GetSkillScore({Skills.begin(), Skills.end()})));
     userLevel = HomeRank::Of(profile.LevelCondtionList, learntWordCount);
     visibleLevel = userLevel;
-    if (avatarImage) UpdateAvatarSprite(*avatarImage, visibleLevel);
+    if (avatarImage) UpdateAvatarSprite(*avatarImage, userLevel);
     UpdateAvatarData();
+    PrepareTutorial();
+    if (avatarImage) UpdateAvatarSprite(*avatarImage, visibleLevel);
 
+    if (SideMenu* menu = SideMenu::instance.Get()) {
+        menu->OnTutorial.Add([self] {
+            if (!self) return;
+            Profile::instance().MarkTutorialAsIncomplete(BasicTutorialName);
+            Profile::instance().Save();
+            self->PrepareTutorial();
+        });
+        menu->OnNightModeChange.Add([self] {
+            if (self) self->UpdateNightMode();
+        });
+    }
+    if (ServicesReady())
+        UniversalAnalytics::UniversalFirebaseAnalytics::instance().SetUserProperty(
+            "days_since_first_start", std::to_string(profile.GetUserAgeInDays()));
     StartContentSync();
+    if (ServicesReady()) ShowPrompts();
     if (AchievementSystem::AchievementManager* achievements = AchievementSystem::AchievementManager::instance.Get())
         achievements->UpdateStep(AchievementSystem::eStepType::TotalWordsMastered, learntWordCount);
+    if (ServicesReady()) {
+        UniversalAnalytics::UniversalFirebaseAnalytics::instance().SetUserId(profile.user);
+        UniversalAnalytics::UniversalFirebaseCrashalitics::instance().SetUserId(profile.user);
+    }
     ApplyRemoteSpeakerSpeed();
+}
+
+void Main::OnDestroy() { Neighbours::NotificationManagerOnStartWithNotification.Remove(notificationListener_); }
+
+Ref<Tutorial> Main::CopyTutorial(Ref<Tutorial>& copy, const Template& tutorialTemplate) {
+    if (copy) Destroy(copy->Owner());
+    copy = nullptr;
+    if (!tutorialTemplate || !popupLayer) return nullptr;
+    SceneObject& root = Instantiate(tutorialTemplate, *popupLayer);
+    copy = root.GetComponent<Tutorial>();
+    if (!copy) {
+        Log::Error("Main:PrepareTutorial() template '" + tutorialTemplate.name + "' has no Tutorial");
+        Destroy(root);
+    }
+    return copy;
+}
+
+void Main::ShowAtEndOfFrame(Ref<Tutorial> tutorial) {
+    StartTask(Tutorial::ShowOnceWired(std::move(tutorial)));
+}
+
+void Main::PrepareTutorial() {
+    const Profile& profile = Profile::instance();
+    Ref<Main> self(this);
+    if (basicTutorial && !profile.IsTutorialCompleted(BasicTutorialName))
+        if (Ref<Tutorial> tutorial = CopyTutorial(basicTutorialCopy, basicTutorial)) {
+            tutorial->OnBeforeStep.Add([self](TutorialStep& step) {
+                if (self) self->AimBasicStep(step);
+            });
+            tutorial->OnTutorialClose.Add([](const std::string& name) {
+                Profile& learner = Profile::instance();
+                learner.MarkTutorialAsCompleted(name);
+                learner.Save();
+                if (!ServicesReady()) return;
+                const auto names = AlsoCompleted(RemoteValue::Read("close_all_tutorial").StringValue());
+                for (const char* also : names) learner.MarkTutorialAsCompleted(also);
+                if (!names.empty()) learner.Save();
+            });
+            ShowAtEndOfFrame(tutorial);
+        }
+
+    const bool notificationsDone = profile.IsTutorialCompleted(LevelMap::ManageNotificationsTutorialName);
+    if (manageNotificationsTutorial && !notificationsDone)
+        if (Ref<Tutorial> tutorial = CopyTutorial(manageNotificationsTutorialCopy, manageNotificationsTutorial)) {
+            tutorial->OnBeforeStep.Add([](TutorialStep& step) {
+                if (step.Owner().Name() == "Step1" && SideMenu::instance)
+                    Aim(step, {"Hole Notifications", "Arrow Notifications"},
+                        SideMenu::instance->notificationOnOffWrapper);
+            });
+            tutorial->OnTutorialClose.Add([](const std::string& name) {
+                Profile::instance().MarkTutorialAsCompleted(name);
+                Profile::instance().Save();
+            });
+        }
+    if (!notificationsDone && Neighbours::NotificationManagerAppStartedWithNotification())
+        ShowAtEndOfFrame(manageNotificationsTutorialCopy);
+    Event<>& opened = Neighbours::NotificationManagerOnStartWithNotification;
+    opened.RemoveAll();
+    notificationListener_ = opened.Add([self] {
+        if (!self || Profile::instance().IsTutorialCompleted(LevelMap::ManageNotificationsTutorialName)) return;
+        self->ShowAtEndOfFrame(self->manageNotificationsTutorialCopy);
+    });
+}
+
+void Main::AimBasicStep(TutorialStep& step) {
+    const std::string& name = step.Owner().Name();
+    if (name == "Step0") {
+        Aim(step, {"Hole Tutorial", "Arrow Right"}, SideMenu::instance ? SideMenu::instance->tutorialWrapper : nullptr);
+    } else if (name == "Step4") {
+        if (TutorialPointer* hole = step.FindPointer("Membrane Hole")) {
+            Ref<TutorialStep> current(&step);
+            Ref<Main> self(this);
+            hole->OnClick.Add([current, self] {
+                if (current) current->FinishTutorial();
+                if (self && self->skillButtons[0]) self->skillButtons[0]->onClick.Invoke();
+            });
+        }
+    }
+}
+
+void Main::ShowPrompts() {
+    Profile& profile = Profile::instance();
+    if (profile.IsCrossPromoInit() && profile.IsCrossPromoTime()) {
+        profile.LockCrossPromo(RemoteMinutes("cross_promo_repeat"));
+        if (popupLayer) Neighbours::CrossPromoPopup(*popupLayer).Show();
+    }
+    TryShowTovrikPromo();
+    if (!Neighbours::NotificationManagerPermissionGranted() && profile.IsNotificationPermissionInit() &&
+        profile.IsNotificationPermissionTime()) {
+        profile.LockNotificationPermission(RemoteMinutes("notification_permission_repeat"));
+        if (SideMenu::instance) SideMenu::instance->ShowNotificationPopup();
+    }
+}
+
+void Main::TryShowTovrikPromo() {
+    Profile& profile = Profile::instance();
+    const int minutes = RemoteMinutes("tovrik_promo_repeat");
+    const auto banners = TovrikBanners::Parse(RemoteValue::Read("tovrik_promo_banners").StringValue());
+    const std::string code = Dictionary::LanguageToCode(profile.language);
+    const auto found = banners.find(code);
+    if (found == banners.end()) return;
+    const std::filesystem::path bannerFilePath = DataFolder::File("promo_" + code + ".png");
+    if (!profile.IsTovrikPromoInit() || !profile.IsTovrikPromoTime()) return;
+    std::error_code error;
+    if (!std::filesystem::exists(bannerFilePath, error)) {
+        TryLoadTovrikBanner(found->second, bannerFilePath);
+        return;
+    }
+    const std::optional<Sprite> sprite = LoadTovrikBanner(bannerFilePath);
+    if (!sprite) return;
+    profile.LockTovrikPromo(minutes);
+    if (popupLayer) Neighbours::TovrikPromoPopup(*popupLayer).Show(*sprite);
+}
+
+// Only a picture that decodes is kept, and an error status is a failure: the
+// file is then never written, and the next visit asks again.
+void Main::TryLoadTovrikBanner(const std::string& url, const std::filesystem::path& bannerFilePath) {
+    HttpClient::Get().Fetch(url, Ref<Object>(this), [bannerFilePath](const HttpResponse& response) {
+        std::string problem = response.error;
+        if (!response.failed && (response.status < 200 || response.status > 299))
+            problem = "status " + std::to_string(response.status);
+        if (problem.empty())
+            PngDecoder::Decode(std::as_bytes(std::span(response.body.data(), response.body.size())), problem);
+        if (problem.empty()) {
+            const StoredFile::Outcome outcome = StoredFile::Write(bannerFilePath, response.body);
+            if (outcome.Ok()) return;
+            problem = outcome.Reason();
+        }
+        Log::Warning("Main:TryLoadTovrikBanner() '" + bannerFilePath.filename().string() + "': " + problem);
+    });
+}
+
+std::optional<Sprite> Main::LoadTovrikBanner(const std::filesystem::path& bannerFilePath) {
+    const std::optional<std::string> bytes = StoredFile::Read(bannerFilePath);
+    if (!bytes) return std::nullopt;
+    std::string problem;
+    const std::optional<RgbaImage> image =
+        PngDecoder::Decode(std::as_bytes(std::span(bytes->data(), bytes->size())), problem);
+    if (!image) {
+        Log::Warning("Main:LoadTovrikBanner() '" + bannerFilePath.filename().string() + "' is deleted: " + problem);
+        std::error_code error;
+        std::filesystem::remove(bannerFilePath, error);
+        return std::nullopt;
+    }
+    return SpriteSheet::FromImage(*image);
 }
 
 Task Main::FillSkillBars() {

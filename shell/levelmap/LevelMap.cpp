@@ -499,17 +499,7 @@ Ref<Tutorial> LevelMap::CopyTutorial(Ref<Tutorial>& copy, const Template& tutori
 }
 
 void LevelMap::ShowAtEndOfFrame(Ref<Tutorial> tutorial) {
-    struct Run {
-        static Task Show(Ref<Tutorial> tutorial) {
-            co_await Wait::EndOfFrame();
-            // A copy made this frame wires its steps in its Start, which comes
-            // with the next frame: showing it before would skip its listeners.
-            co_await Wait::NextFrame();
-            co_await Wait::EndOfFrame();
-            if (tutorial) tutorial->Show();
-        }
-    };
-    StartTask(Run::Show(std::move(tutorial)));
+    StartTask(Tutorial::ShowOnceWired(std::move(tutorial)));
 }
 
 void LevelMap::PrepareTutorial() {

@@ -55,10 +55,10 @@ public:
     static constexpr const char* SceneName = "LevelMap";
     // SetTimeout's delay that waits for the end of the current frame.
     static constexpr double EndOfFrame = -1;
-    static constexpr const char* LessonExamTutorialName = "LevelMapLessonExam";
-    static constexpr const char* StartLessonTutorialName = "LevelMapStartLesson";
-    static constexpr const char* StartExamTutorialName = "LevelMapStartExam";
-    static constexpr const char* ManageNotificationsTutorialName = "LevelMapManageNotifications";
+    static constexpr const char* LessonExamTutorialName = "lesson exam";
+    static constexpr const char* StartLessonTutorialName = "start lesson";
+    static constexpr const char* StartExamTutorialName = "start exam";
+    static constexpr const char* ManageNotificationsTutorialName = "manage notifications";
 
     Ref<SceneObject> popupLayer;
     // Tutorial templates, and the live copy of each once made.

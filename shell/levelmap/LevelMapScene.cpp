@@ -202,7 +202,7 @@ SceneObject& StartTutorial(SceneObject& parent, bool exam) {
     return tutorial.Owner();
 }
 
-SceneObject& NotificationsTutorial(SceneObject& parent) {
+SceneObject& BuildNotificationsTutorial(SceneObject& parent) {
     Tutorial& tutorial = TutorialArt::Create(parent, LevelMap::ManageNotificationsTutorialName);
     Step(tutorial, "Step1", "TUTORIAL_NOTIFICATIONS", PointerType::Right, -300,
          {{"Hole", "Hole Notifications"}, {"Pointer", "Arrow Notifications"}}, {}, {}, true);
@@ -228,10 +228,12 @@ LevelProgress& Header(SceneObject& canvas, SceneObject& popupLayer, const FrameP
     PopupArt::RoundedImage(header, palette.card, PopupArt::CardRadius);
     auto& progress = header.AddComponent<LevelProgress>();
     progress.popupLayer = &popupLayer;
-    Text& text = PopupArt::LocalizedText(header, "Text", "LEVEL_MAP_WORDS_LEARNT",
-                                         {.size = 44, .color = palette.ink, .alignment = Alignment::MiddleLeft},
-                                         {-60, 30}, {640, 70});
-    progress.skillProgressText = text.Owner().GetComponent<Localize>();
+    Text& text = PopupArt::Label(header, "Text", {.size = 44, .color = palette.ink, .alignment = Alignment::MiddleLeft},
+                                 {-60, 30}, {640, 70});
+    // The parameters must exist before the header can set them.
+    progress.skillProgressText = &text.Owner().AddComponent<Localize>(
+        Localize::TargetFieldInfo::Of<Text, &Text::text>("text"), "LEVEL_MAP_WORDS_LEARNT",
+        std::vector<StringParameter>{{"words", "0"}, {"percent", "0"}});
     SceneObject& track = SceneObject::Create(header, "Track");
     track.Transform().anchoredPosition = {-60, -40};
     track.Transform().SetSize({640, 26});
@@ -255,6 +257,10 @@ LevelProgress& Header(SceneObject& canvas, SceneObject& popupLayer, const FrameP
 
 } // namespace
 
+Template LevelMapScene::NotificationsTutorial() {
+    return Template{"ManageNotificationsTutorial", BuildNotificationsTutorial};
+}
+
 void LevelMapScene::Build(Scene& scene) {
     const FramePalette& palette = FramePalette::Get();
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
@@ -277,7 +283,7 @@ void LevelMapScene::Build(Scene& scene) {
         Template{"StartLessonTutorial", [](SceneObject& parent) -> SceneObject& { return StartTutorial(parent, false); }};
     map.startExamTutorial =
         Template{"StartExamTutorial", [](SceneObject& parent) -> SceneObject& { return StartTutorial(parent, true); }};
-    map.manageNotificationsTutorial = Template{"ManageNotificationsTutorial", NotificationsTutorial};
+    map.manageNotificationsTutorial = NotificationsTutorial();
 
     SceneObject& view = SceneObject::Create(mapObject, "ScrollView");
     view.Transform().Stretch();

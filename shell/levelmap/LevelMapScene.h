@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Template.h"
+
 namespace tg {
 
 class Scene;
@@ -10,6 +12,8 @@ class Scene;
 class LevelMapScene {
 public:
     static void Build(Scene& scene);
+    // The tour of the toolbar's reminder switch, which the home screen shows too.
+    static Template NotificationsTutorial();
 };
 
 } // namespace tg

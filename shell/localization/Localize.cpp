@@ -6,6 +6,7 @@
 #include "platform/services/NativeTextShaper.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/RtlLineBreaker.h"
 
 #include <cxxabi.h>
@@ -16,7 +17,7 @@
 namespace tg {
 namespace {
 
-bool IsRightToLeftLanguage(const std::string& code) { return code == "ar" || code == "fa"; }
+bool IsRightToLeftLanguage(const std::string& code) { return LocalizationManager::IsRightToLeft(code); }
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
 

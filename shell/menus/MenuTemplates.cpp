@@ -124,7 +124,7 @@ UserMenu& MenuTemplates::AddUserMenu(SceneObject& canvas) {
 
     auto& menu = bar.AddComponent<UserMenu>();
     menu.backButton = &RoundButton(bar, "Back", "\u2190", palette);
-    ButtonAnimated& menuButton = RoundButton(bar, "Menu", "\u2630", palette);
+    ButtonAnimated& menuButton = RoundButton(bar, "Menu", "\u2261", palette);
     menu.menuButton = &menuButton;
     SceneObject& dot = SceneObject::Create(menuButton.Owner(), "Notification");
     dot.Transform().anchoredPosition = {40, 40};

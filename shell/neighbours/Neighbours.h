@@ -4,6 +4,7 @@
 #include "data/ProfileEnums.h"
 #include "platform/core/Event.h"
 #include "platform/engine/Task.h"
+#include "platform/ui/Sprite.h"
 #include "shell/neighbours/NeighbourEntry.h"
 #include "shell/neighbours/NeighbourPopup.h"
 
@@ -59,6 +60,8 @@ struct Neighbours {
         "SyncProgressPopup"};
     static inline NeighbourEntry<bool()> NotificationManagerInstance{"NotificationManager.instance"};
     static inline NeighbourEntry<bool()> NotificationManagerIsNotificationOn{"NotificationManager.IsNotificationOn"};
+    static inline NeighbourEntry<bool()> NotificationManagerPermissionGranted{
+        "NotificationManager.permissionGranted"};
     static inline NeighbourEntry<bool()> NotificationManagerAppStartedWithNotification{
         "NotificationManager.appStartedWithNotification"};
     // Raised by the notification service when the application is opened from a
@@ -70,6 +73,8 @@ struct Neighbours {
     static inline NeighbourEntry<NeighbourPopup<std::string>(SceneObject& layer)> SendMessagePopup{
         "SendMessagePopup"};
     static inline NeighbourEntry<NeighbourPopup<>(SceneObject& layer)> CrossPromoPopup{"CrossPromoPopup"};
+    // Shown with its banner (SetBanner, then the popup's Show).
+    static inline NeighbourEntry<NeighbourPopup<Sprite>(SceneObject& layer)> TovrikPromoPopup{"TovrikPromoPopup"};
 
     // The scenes of the neighbours ("Settings", "TrueFalse", "Achievements", ...)
     // load by name behind the loading screen; one not yet registered logs once

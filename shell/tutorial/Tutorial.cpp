@@ -22,6 +22,13 @@ void Tutorial::Start() {
     }
 }
 
+Task Tutorial::ShowOnceWired(Ref<Tutorial> tutorial) {
+    co_await Wait::EndOfFrame();
+    co_await Wait::NextFrame();
+    co_await Wait::EndOfFrame();
+    if (tutorial) tutorial->Show();
+}
+
 void Tutorial::Show() {
     if (!firstStep) {
         Log::Error("Please set 'First Step' for '" + tutorialName + "' tutorial!");

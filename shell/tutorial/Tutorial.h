@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Task.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
     TutorialCloseEvent OnTutorialClose;
 
     void Show();
+    // Shows a tour at the end of the frame after next: a copy made this frame
+    // wires its steps in its Start, so showing it sooner would skip its listeners.
+    static Task ShowOnceWired(Ref<Tutorial> tutorial);
     // Draws the tutorial above its siblings, then raises OnBeforeStep.
     void ShowStep(TutorialStep& step);
     void HideStep(TutorialStep& step);

@@ -1,5 +1,6 @@
 #include "app/DeploymentConfig.h"
 #include "app/ExitError.h"
+#include "platform/core/Build.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,22 +45,27 @@ protected:
 };
 
 TEST_F(DeploymentConfigTest, TheRepositoryFileLoads) {
-    const DeploymentConfig config = DeploymentConfig::Load(fs::path(TANGOCHO_SOURCE_DIR) / "config/tangocho.json");
+    const DeploymentConfig config = DeploymentConfig::Load(tg::Build::SourceDir() / "config/tangocho.json");
     EXPECT_THAT(config.serviceBaseUrl, HasSubstr("127.0.0.1"));
     EXPECT_EQ(config.saveKey.size(), 32u);
-    EXPECT_FALSE(config.recoveryKey.empty());
+    EXPECT_EQ(config.recoveryKey.size(), 64u);
     EXPECT_FALSE(config.contentKey.empty());
     EXPECT_TRUE(config.adUnits.contains("rewarded"));
     EXPECT_FALSE(config.umbrellaPackage.empty());
     EXPECT_FALSE(config.appPackage.empty());
     EXPECT_EQ(config.coursePackages.size(), 9u);
+    EXPECT_EQ(config.coursePackages.at("Japanese"), config.appPackage);
+    EXPECT_EQ(config.connectTimeoutSeconds, 15);
+    EXPECT_EQ(config.idleTimeoutSeconds, 30);
 }
 
 TEST_F(DeploymentConfigTest, BadFilesAreErrorsNamingTheFile) {
-    const std::string valid = R"({"service":{"baseUrl":"http://127.0.0.1/"},
-        "keys":{"save":"0123456789abcdef0123456789abcdef","recovery":"r","content":"c"},
+    const std::string recovery(64, 'r');
+    const std::string valid = R"({"service":{"baseUrl":"http://127.0.0.1/","idleTimeoutSeconds":5},
+        "keys":{"save":"0123456789abcdef0123456789abcdef","recovery":")" + recovery + R"(","content":"c"},
         "adUnits":{"rewarded":"u"},
-        "store":{"app":"p","umbrella":"a","courses":["1","2","3","4","5","6","7","8","9"]}})";
+        "store":{"app":"p","umbrella":"a","courses":{"English":"1","Spanish":"2","French":"3","German":"4",
+        "Italian":"5","Russian":"6","Portuguese":"7","Japanese":"p","Korean":"9"}}})";
     ASSERT_EQ(LoadError(Write("valid.json", valid)), "");
 
     const auto with = [&](const std::string& from, const std::string& to) {
@@ -80,8 +86,13 @@ TEST_F(DeploymentConfigTest, BadFilesAreErrorsNamingTheFile) {
         {Write("plain-http.json", with("http://127.0.0.1/", "http://example.com/")), "'service.baseUrl' must be an https address"},
         {Write("file-url.json", with("http://127.0.0.1/", "file:///etc")), "'service.baseUrl' must be an https address"},
         {Write("no-app.json", with(R"("app":"p",)", "")), "missing 'store.app'"},
-        {Write("number-key.json", with(R"("recovery":"r")", R"("recovery":7)")), "'keys.recovery' must be a non-empty string"},
-        {Write("eight-courses.json", with(R"(,"9"])", "]")), "'store.courses' must list 9 package ids"},
+        {Write("number-key.json", with("\"" + recovery + "\"", "7")), "'keys.recovery' must be a non-empty string"},
+        {Write("short-recovery.json", with(recovery, recovery.substr(1))), "'keys.recovery' must be 64 printable ASCII characters"},
+        {Write("spaced-recovery.json", with(recovery, " " + recovery.substr(1))), "'keys.recovery' must be 64 printable ASCII characters"},
+        {Write("eight-courses.json", with(R"(,"Korean":"9")", "")), "missing 'store.courses.Korean'"},
+        {Write("list-courses.json", with(R"("courses":{)", R"("courses":[],"x":{)")), "'store.courses' must be an object"},
+        {Write("extra-course.json", with(R"("Korean":"9")", R"("Korean":"9","Latin":"x")")), "names a course that has no application"},
+        {Write("zero-timeout.json", with(R"("idleTimeoutSeconds":5)", R"("idleTimeoutSeconds":0)")), "'service.idleTimeoutSeconds' must be a whole number"},
         {Write("no-store.json", with(R"("store")", R"("shop")")), "missing 'store'"},
     };
     for (const auto& [file, reason] : cases) {

@@ -22,6 +22,25 @@ public:
     std::vector<bool> focus;
 };
 
+// Asks for a load held back for some frames when it starts, as the scene
+// loader does behind its loading screen; never released with frames < 0.
+class HeldLoad : public Component {
+public:
+    HeldLoad(std::string scene, int frames) : scene_(std::move(scene)), frames_(frames) {}
+    void Start() override {
+        load_ = SceneManager::Get().LoadSceneAsync(scene_);
+        load_->allowSceneActivation = false;
+    }
+    void Update() override {
+        if (load_ && frames_ >= 0 && --frames_ <= 0) load_->allowSceneActivation = true;
+    }
+
+private:
+    std::string scene_;
+    int frames_;
+    std::shared_ptr<SceneLoad> load_;
+};
+
 // The driver between frames of a bare engine, as the application runs it.
 class ScriptDriverTest : public ::testing::Test {
 protected:
@@ -35,7 +54,15 @@ protected:
             ok.AddComponent<Image>();
             probe = &ok.AddComponent<Probe>();
         });
-        SceneManager::Get().LoadScene("Probe");
+        const auto holding = [](const char* next, int frames) {
+            return [next, frames](Scene& scene) {
+                SceneObject::CreateRoot(scene, "Root").AddComponent<HeldLoad>(next, frames);
+            };
+        };
+        SceneManager::Get().Register("Redirect", holding("Probe", 3));
+        SceneManager::Get().Register("Stuck", holding("Probe", -1));
+        SceneManager::Get().Register("Other", [](Scene& scene) { SceneObject::CreateRoot(scene, "Root"); });
+        SceneManager::Get().LoadScene(entry);
     }
     void TearDown() override { Engine::Get().Reset(); }
 
@@ -54,6 +81,7 @@ protected:
 
     Probe* probe = nullptr;
     std::string failure;
+    const char* entry = "Probe";
 };
 
 TEST_F(ScriptDriverTest, StepsTakeTheirFrames) {
@@ -103,6 +131,24 @@ TEST_F(ScriptDriverTest, TapsNeedAnActiveObject) {
     SceneManager::Get().Register("Probe", [](Scene& scene) { SceneObject::CreateRoot(scene, "Root").SetActive(false); });
     Run("tap Root");
     EXPECT_EQ(failure, "s:1: tap Root: the object is inactive");
+}
+
+// A script's first step and a load step wait for loads asked for before them,
+// which activate first, one a frame.
+TEST_F(ScriptDriverTest, StepsWaitForTheLoadsBeforeThem) {
+    entry = "Redirect"; // the entry scene sends on at once, as for a new learner
+    SetUp();
+    Run("expect scene Probe");
+    EXPECT_EQ(failure, "");
+
+    entry = "Probe";
+    SetUp();
+    Run("load Redirect\nload Other\nexpect scene Other");
+    EXPECT_EQ(failure, "");
+
+    SetUp();
+    EXPECT_LT(Run("load Stuck\nload Other\nexpect scene Other"), 1000);
+    EXPECT_EQ(failure, "s:2: load Other: the scene did not activate");
 }
 
 } // namespace

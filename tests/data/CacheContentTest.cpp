@@ -36,7 +36,7 @@ using Language = Dictionary::LanguageType;
 constexpr const char* Key = "test-content-key-0123456789abcde";
 
 std::string BuiltIn(const char* code) {
-    std::ifstream in(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content/Dictionary1" / (std::string(code) + ".json"));
+    std::ifstream in(tg::Build::SourceDir() / "content/Dictionary1" / (std::string(code) + ".json"));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -57,7 +57,7 @@ std::string Signed(const std::string& version, const std::string& json) {
 class CacheContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoot(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         Clock::Set(clock_);
         Engine::Get().Reset();
         Dictionary::instance().SetLanguage("1", Language::English, Language::Russian, "");

@@ -1,5 +1,6 @@
 #include "data/Dictionary.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ const std::vector<Language> NativeLanguages = {
 
 class ContentTest : public ::testing::Test {
 protected:
-    void SetUp() override { Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content"); }
+    void SetUp() override { Resources::SetRoot(tg::Build::SourceDir() / "content"); }
 
     static std::vector<DictionaryLesson> Load(Language language) {
         const std::string path = "Dictionary1/" + Dictionary::LanguageToCode(language);

@@ -3,6 +3,7 @@
 #include "data/RemoteValues.h"
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "tests/data/TempDataFolder.h"
 #include "tests/platform/core/LogCapture.h"
@@ -42,7 +43,7 @@ protected:
         folder = data->Path();
         SaveManager::SetKeys("economy-test-key-0123456789abcde", "");
         Clock::Set(clock);
-        Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         profile = std::make_unique<Profile>();
     }
     void TearDown() override {

@@ -64,7 +64,7 @@ protected:
         SaveManager::SetKeys(testKey, "");
         clock = std::make_shared<FakeClock>(utcStart, 2 * ticks::PerHour);
         Clock::Set(clock);
-        Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
     }
     void TearDown() override {
         Profile::exportAchievements = nullptr;
@@ -143,7 +143,7 @@ TEST_F(ProfileTest, FirstSaveWritesEveryKeyInStoredOrder) {
 
     Json::Value written, golden;
     ASSERT_TRUE(Json::Parse(ReadText(file()), written));
-    ASSERT_TRUE(Json::Parse(ReadText(TANGOCHO_SOURCE_DIR "/tests/data/golden/profile_new.json"), golden));
+    ASSERT_TRUE(Json::Parse(ReadText(tg::Build::SourceDir() / "tests/data/golden/profile_new.json"), golden));
     EXPECT_THAT(Keys(written), SizeIs(63));
     EXPECT_EQ(Keys(written), Keys(golden));
     EXPECT_EQ(written, golden);

@@ -5,6 +5,7 @@
 #include "data/RemoteValues.h"
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "tests/data/TempDataFolder.h"
 #include "tests/platform/core/ScriptedRandom.h"
@@ -35,7 +36,7 @@ protected:
         folder = data->Path();
         SaveManager::SetKeys("progress-test-key-0123456789abcd", "");
         Clock::Set(clock);
-        Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         profile = std::make_unique<Profile>();
         Dictionary& dictionary = Dictionary::instance();
         previousCourse = dictionary.courseLessonList;

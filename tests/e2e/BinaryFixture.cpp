@@ -1,4 +1,5 @@
 #include "BinaryFixture.h"
+#include "platform/core/Build.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -9,7 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <iomanip>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -55,7 +58,33 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return out;
 }
 
+// openssl enc with AES-256-ECB, PKCS#7 and single-line Base64 under the key of config/tangocho.json.
+std::string OpenSsl(const std::string& mode, const fs::path& in) {
+    const nlohmann::json config = nlohmann::json::parse(std::ifstream(tg::Build::SourceDir() / "config/tangocho.json"));
+    std::ostringstream hex;
+    for (unsigned char c : config["keys"]["save"].get<std::string>())
+        hex << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(c);
+    const std::string command = "/usr/bin/openssl enc -aes-256-ecb " + mode + " -a -A -K " + hex.str() + " -in '" +
+                                in.string() + "' 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
 } // namespace
+
+nlohmann::json BinaryFixture::ReadSave(const std::string& name) const {
+    return nlohmann::json::parse(OpenSsl("-d", dataDir() / name), nullptr, false);
+}
+
+void BinaryFixture::WriteSave(const std::string& name, const nlohmann::json& json) const {
+    const std::string cipher = OpenSsl("-e", Write(name + ".plain", json.dump()));
+    std::ofstream(dataDir() / name, std::ios::binary) << cipher;
+}
 
 void BinaryFixture::SetUp() {
     std::string pattern = (fs::temp_directory_path() / "tangocho-e2e-XXXXXX").string();

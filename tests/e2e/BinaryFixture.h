@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +35,11 @@ protected:
     RunResult RunHeadless(std::vector<std::string> args, const std::vector<std::string>& env = {}) const;
     std::filesystem::path Write(const std::string& name, const std::string& text) const;
     static Image LoadPng(const std::filesystem::path& file);
+    // A save file of the data folder as JSON, and one written in its place,
+    // through openssl under the deployment's save key: an outside judge of the
+    // format. A discarded value when it cannot be read.
+    nlohmann::json ReadSave(const std::string& name) const;
+    void WriteSave(const std::string& name, const nlohmann::json& json) const;
 
     std::filesystem::path dir;
     std::filesystem::path dataDir() const { return dir / "data"; }

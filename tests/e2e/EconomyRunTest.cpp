@@ -58,13 +58,15 @@ protected:
     }
     std::string Shot(const std::string& name) { return "screenshot " + (dir / (name + ".png")).string() + "\n"; }
 
+    // A new learner's setup, which the home screen sends back to.
+    const std::string PastSetup = "tap Canvas/Start\nwait 1\n";
     static constexpr const char* Row = "Canvas/List/Content/AchievementListItem";
     static constexpr const char* Dialog = "Canvas/PopupLayer/RewardPopup/Panel";
 };
 
 TEST_F(EconomyRun, ACollectedRewardDoubledByAVideoIsPaidOnceAndStaysCollected) {
     const std::string row = Row, dialog = Dialog;
-    const RunResult first = RunScript("collect.txt", "load Achievements\nwait 1.5\n" + Shot("achievements_day") +
+    const RunResult first = RunScript("collect.txt", PastSetup + "load Achievements\nwait 1.5\n" + Shot("achievements_day") +
         "expect active " + row + "/CompletedContainer true\n"
         "tap " + row + "/CompletedContainer/Receive\nwait 0.5\n"
         "expect text " + dialog + "/CoinPanel/Amount +100\n"
@@ -86,6 +88,8 @@ TEST_F(EconomyRun, ACollectedRewardDoubledByAVideoIsPaidOnceAndStaysCollected) {
     // The same data by night: the row stays collected.
     nlohmann::json profile = Saved("profile.crypt");
     profile["isNightMode"] = true;
+    // A learner who has played is past the first-start setup, which is when the remote initial values are taken.
+    profile["isFirstTimeStart"] = false;
     std::ofstream(dataDir() / "profile.crypt") << OpenSsl("-e", Write("profile.json", profile.dump()));
     const RunResult second = RunScript("again.txt", "load Achievements\nwait 1.5\nexpect active " + row +
         "/RewardedContainer true\nexpect active " + row + "/CompletedContainer false\n" + Shot("achievements_night") +
@@ -98,7 +102,7 @@ TEST_F(EconomyRun, ACollectedRewardDoubledByAVideoIsPaidOnceAndStaysCollected) {
 
 TEST_F(EconomyRun, WhenTheNetworkHasNoVideoTheRewardIsPaidOnceAsShown) {
     const std::string row = Row, dialog = Dialog;
-    const RunResult run = RunScript("fail.txt", "load Achievements\nwait 1.5\n"
+    const RunResult run = RunScript("fail.txt", PastSetup + "load Achievements\nwait 1.5\n"
         "tap " + row + "/CompletedContainer/Receive\nwait 2\n"
         "expect text " + dialog + "/CoinPanel/Amount +100\n"
         "expect active " + dialog + "/MultiplyPanel false\n" + Shot("reward_no_video") +

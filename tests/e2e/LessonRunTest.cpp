@@ -31,6 +31,7 @@ TEST_F(LessonRun, ALearnLessonOfOneWordStoresItsAnswersAndPaysOnTheWayHome) {
     if (!ProfileFile::ToolExists()) GTEST_SKIP() << "no /usr/bin/openssl";
     const fs::path day = dir / "day.png", night = dir / "night.png";
     const RunResult run = RunScript(R"(load LessonSample
+tap Canvas/NoTours
 tap Canvas/Learn
 wait 2
 expect scene Learn
@@ -80,6 +81,41 @@ screenshot )" + night.string() + "\n");
     ASSERT_GT(nightShot.width, 0);
     EXPECT_GT(dayShot.At(10, dayShot.height / 2)[0], 200);
     EXPECT_LT(nightShot.At(10, nightShot.height / 2)[0], 60);
+}
+
+// The exam of level 1 in Learn without hearts: the first card runs out, the
+// failed popup offers the skip, and the skip opens level 2 on the way home.
+TEST_F(LessonRun, AFailedExamIsSkippedToTheNextLevel) {
+    if (!fs::exists("/usr/bin/openssl")) GTEST_SKIP() << "no /usr/bin/openssl";
+    const fs::path shot = dir / "failed.png";
+    const RunResult run = RunScript(R"(load LessonSample
+tap Canvas/NoTours
+tap Canvas/LearnExam
+wait 2
+expect scene Learn
+expect active Canvas/Lesson/ExamMenu true
+expect active Canvas/Lesson/LessonMenu false
+wait 14
+expect active Canvas/PopupLayer/ExamFailedPopup true
+expect active Canvas/PopupLayer/ExamFailedPopup/Panel/Skip true
+screenshot )" + shot.string() + R"(
+tap Canvas/PopupLayer/ExamFailedPopup/Panel/Skip
+wait 2
+expect scene LevelMap
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const json profile = Profile();
+    for (const json& entry : profile["userLevel"])
+        if (entry["skill"] == 0) EXPECT_EQ(entry["level"], 2);
+    const json* exam = Find(profile["lessonProgress"], "lessonList", "id", -1);
+    ASSERT_TRUE(exam);
+    EXPECT_EQ((*exam)["count"], 1);
+    EXPECT_EQ((*exam)["progress"], 0);
+    const json* failures = Find(profile["examFailStats"], "examList", "level", 1);
+    ASSERT_TRUE(failures);
+    EXPECT_EQ((*failures)["count"], 1);
+    EXPECT_GT(LoadPng(shot).width, 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Build.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -32,7 +34,7 @@ public:
 private:
     static std::string Openssl(const std::string& arguments) {
         const nlohmann::json config =
-            nlohmann::json::parse(std::ifstream(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "config/tangocho.json"));
+            nlohmann::json::parse(std::ifstream(tg::Build::SourceDir() / "config/tangocho.json"));
         std::ostringstream hex;
         for (unsigned char c : config["keys"]["save"].get<std::string>())
             hex << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(c);

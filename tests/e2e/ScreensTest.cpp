@@ -20,8 +20,8 @@ struct Screens {
 };
 
 const std::vector<Screens> Cases = {
-    {"main", {}, "SHOT main_first\nwait 2\nSHOT main_later\n"},
-    {"small", {"--size", "600x800"}, "wait 0.5\nSHOT main_600x800\n"},
+    {"main", {}, "SHOT settings_first\ntap Canvas/Start\nwait 0.5\nSHOT main_first\nwait 4\nSHOT main_later\n"},
+    {"small", {"--size", "600x800"}, "wait 4\nSHOT main_600x800\n"}, // past the setup of the case before
     {"text", {}, "load TextSample\nSHOT text_sample\n"},
     {"input", {}, "load InputSample\ntap Canvas/Button\nSHOT input_sample\n"},
     {"frame",

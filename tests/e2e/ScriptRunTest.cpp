@@ -24,12 +24,13 @@ protected:
 
 TEST_F(ScriptRun, ExpectationsThatHoldExitZero) {
     const fs::path dump = dir / "tree.json";
-    const RunResult run = RunScript(R"(# the entry scene
-expect scene Main
-expect text Canvas/Panel/Title Tangocho
-expect text Canvas/Panel/Subtitle 単語帳
-expect active Canvas/Panel true
+    const RunResult run = RunScript(R"(# a new learner starts in the setup
+expect scene Settings
+expect text Canvas/Title 単語帳
+expect active Canvas/Start true
+tap Canvas/Start
 wait 0.5
+expect scene Main
 dump )" + dump.string() + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto tree = nlohmann::json::parse(std::ifstream(dump));
@@ -40,18 +41,18 @@ dump )" + dump.string() + "\n");
 
 TEST_F(ScriptRun, AFailedExpectationSaysWhatItSawAndStops) {
     const fs::path after = dir / "after.png";
-    const RunResult run = RunScript("expect scene Main\n\nexpect text Canvas/Panel/Title Tangocha\nscreenshot " +
+    const RunResult run = RunScript("expect scene Settings\n\nexpect text Canvas/Title Tangocha\nscreenshot " +
                                     after.string() + "\n");
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_THAT(run.err, HasSubstr("tangocho: " + script.string() +
-                                   ":3: expect text Canvas/Panel/Title: expected 'Tangocha' but found 'Tangocho'"));
+                                   ":3: expect text Canvas/Title: expected 'Tangocha' but found '単語帳'"));
     EXPECT_FALSE(fs::exists(after));
 
     const std::vector<std::pair<std::string, std::string>> failures = {
-        {"expect scene Home", "expect scene: expected 'Home' but found 'Main'"},
-        {"expect active Canvas/Panel false", "expect active Canvas/Panel: expected false but found true"},
+        {"expect scene Home", "expect scene: expected 'Home' but found 'Settings'"},
+        {"expect active Canvas/Start false", "expect active Canvas/Start: expected false but found true"},
         {"expect text Canvas/Nothing x", "expect text Canvas/Nothing: no object at this path"},
-        {"expect text Canvas/Panel x", "expect text Canvas/Panel: the object has no Text"},
+        {"expect text Canvas x", "expect text Canvas: the object has no Text"},
         {"tap Canvas/Nothing", "tap Canvas/Nothing: no object at this path"},
         // Test scenes exist only when asked for.
         {"load TextSample", "load TextSample: no scene of that name"},
@@ -65,7 +66,7 @@ TEST_F(ScriptRun, AFailedExpectationSaysWhatItSawAndStops) {
 }
 
 TEST_F(ScriptRun, AMalformedScriptIsAUsageError) {
-    const RunResult run = RunScript("expect scene Main\ntapp Canvas\n");
+    const RunResult run = RunScript("expect scene Settings\ntapp Canvas\n");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.err, HasSubstr(script.string() + ":2: unknown step 'tapp'"));
 }

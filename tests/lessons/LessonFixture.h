@@ -6,6 +6,7 @@
 #include "lessons/AnswerList.h"
 #include "lessons/Learn.h"
 #include "lessons/LessonCompletePopup.h"
+#include "lessons/LessonTourArt.h"
 #include "lessons/Listen.h"
 #include "lessons/Progress.h"
 #include "lessons/Question.h"
@@ -28,6 +29,10 @@ namespace tg::test {
 class LessonFixture : public WidgetFixture {
 protected:
     using StepKind = ShellSeam::StepType;
+    static constexpr const char* TourNames[] = {
+        LessonTourArt::LessonName,       LessonTourArt::RepeatAudioName, LessonTourArt::HowToFinishName,
+        LessonTourArt::CancelLessonName, LessonTourArt::ExamName,        LessonTourArt::MuteMusicName,
+        LessonTourArt::DisableImageName};
 
     void SetUp() override {
         WidgetFixture::SetUp();
@@ -42,6 +47,8 @@ protected:
         profile.effects = EffectsType{};
         profile.effects.animateAnswer = profile.effects.animateQuestion = profile.effects.questionDelay = false;
         profile.coin = 500;
+        // The screens' tours would pause the runs; the tour tests take them back.
+        for (const char* tour : TourNames) profile.MarkTutorialAsCompleted(tour);
         Lesson::lessonName = "";
         Lesson::lessonType = Profile::LessonType::Lesson;
         Lesson::level = 1;

@@ -2,8 +2,14 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Build.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/services/LocalizationContent.h"
+#include "platform/services/LocalizationTable.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/frame/GamePausedPopup.h"
+#include "shell/menus/SideMenu.h"
 
 #include <filesystem>
 #include <set>
@@ -212,7 +218,7 @@ TEST_F(LessonTest, EightWordsWithThreeMistakesEndAtSixtyTwoPercent) {
 // The screen carries a sound of its own for each of the four outcomes, as the
 // content build makes them.
 TEST_F(LessonTest, EachOutcomeHasItsOwnFeedbackSound) {
-    const std::filesystem::path generated(TANGOCHO_GENERATED_DIR);
+    const std::filesystem::path generated(tg::Build::GeneratedDir());
     if (!std::filesystem::exists(generated / "Sound")) GTEST_SKIP() << "the content is not built";
     Resources::AddRoot(generated);
     Run({"1_1"});
@@ -242,13 +248,76 @@ TEST_F(LessonTest, TurningTheWindowLaysTheScreenOutAgain) {
         UiSystem::Get().Layout(); // this backend draws nothing
         const Rect whole{0, 0, screen.x, screen.y}, card = rect("CardArea/Question"), answers = rect("Answers"),
                    help = rect("LessonMenu/Help"), strip = rect("Progress");
-        for (const Rect& part : {card, answers, help, strip}) EXPECT_EQ(part.Intersect(whole), part) << screen.x;
+        const Rect toolbar = SideMenu::instance->Transform().WorldRect();
+        for (const Rect& part : {card, answers, help, strip}) {
+            EXPECT_EQ(part.Intersect(whole), part) << screen.x;
+            EXPECT_TRUE(part.Intersect(toolbar).Empty()) << screen.x;
+        }
         for (const Rect& other : {answers, help, strip}) EXPECT_TRUE(card.Intersect(other).Empty()) << screen.x;
         EXPECT_TRUE(answers.Intersect(help).Empty()) << screen.x;
         const bool beside = card.Right() <= answers.x;
         EXPECT_EQ(beside, screen.x > screen.y);
         EXPECT_EQ(rows(), screen.x > screen.y ? 1u : 2u);
     }
+}
+
+TEST_F(LessonTest, TheToolbarPausesALessonUntilItsPauseScreenGoes) {
+    SetHistory(Skill::Learn, "1_1", {1});
+    Learn& learn = Run({"1_1"});
+    SideMenu& toolbar = *SideMenu::instance;
+    TapObject(toolbar.gamePauseButton->Owner());
+    EXPECT_TRUE(learn.IsPaused());
+    EXPECT_TRUE(Card().timer->isPaused);
+    ASSERT_TRUE(GamePausedPopup::instance);
+    GamePausedPopup::instance->Hide();
+    EXPECT_FALSE(learn.IsPaused());
+    EXPECT_TRUE(Answer(true).nextButton->interactable());
+}
+
+TEST_F(LessonTest, AnExamHasNoToolbarPause) {
+    Lesson::lessonType = Profile::LessonType::Exam;
+    Learn& exam = Run({"1_1"});
+    for (const Ref<ButtonAnimated>& hidden :
+         {SideMenu::instance->gamePauseButton, SideMenu::instance->messageButton, SideMenu::instance->pleaseRateButton})
+        EXPECT_FALSE(hidden->Owner().ActiveInHierarchy());
+    SideMenu::instance->OnGamePause.Invoke();
+    EXPECT_FALSE(exam.IsPaused());
+}
+
+// The toolbar's upper-case and picture switches reach the card and the
+// answers at once; the hint that stands in for the words is laid out for a
+// right-to-left language as a bound label is: shaped, with its own digits.
+TEST_F(LessonTest, TheToolbarSwitchesReachTheCardAndTheAnswers) {
+    SetHistory(Skill::Learn, "1_1", {1});
+    Run({"1_1", "1_2"});
+    SideMenu& toolbar = *SideMenu::instance;
+    TapObject(toolbar.uppercaseButton->Owner());
+    EXPECT_TRUE(Card().nativeWordTMP->upperCase);
+    EXPECT_TRUE(Answer(true).wordTMP->upperCase);
+    TapObject(toolbar.illustrationVisibleButton->Owner()); // no pictures
+    EXPECT_FALSE(Card().iconImage->Owner().ActiveInHierarchy());
+    LocalizationContent::Load();
+    LocalizationTable::SetCurrentLanguage("ar");
+    Card().nativeWordTMP->text = "abcdefghijk";
+    TapObject(toolbar.illustrationVisibleButton->Owner()); // no words either
+    ASSERT_TRUE(Card().wordHintTMP->Owner().ActiveInHierarchy());
+    const std::string& hint = Card().wordHintTMP->text;
+    EXPECT_NE(hint.find("\u0661\u0661"), std::string::npos) << hint; // eleven in Arabic-Indic digits
+    EXPECT_EQ(hint.find("11"), std::string::npos) << hint;
+    LocalizationTable::SetCurrentLanguage("en");
+}
+
+// A card made for a standing screen fits a turned one.
+TEST_F(LessonTest, TheResultCardFitsATurnedScreen) {
+    Engine::Get().SetScreenSize({1920, 1080});
+    Learn& learn = Run({"1_1"});
+    learn.LessonComplete();
+    Advance(0.1);
+    UiSystem::Get().Layout();
+    const Rect whole{0, 0, 1920, 1080};
+    const Rect card = Lesson::instance->popupLayer->Find("LessonCompletePopup/Panel")->Transform().WorldRect();
+    EXPECT_EQ(card.Intersect(whole), card);
+    EXPECT_GT(card.height, 900);
 }
 
 } // namespace

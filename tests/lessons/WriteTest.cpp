@@ -1,5 +1,6 @@
 #include "tests/lessons/LessonFixture.h"
 
+#include "data/RemoteValues.h"
 #include "lessons/LetterCardFrame.h"
 #include "lessons/LetterList.h"
 #include "lessons/LetterListArt.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace tg::test {
 namespace {
@@ -352,6 +354,38 @@ TEST_F(WriteTest, DifficultyFollowsTheWordsWriteShare) {
     EXPECT_EQ(Write::PlanWord({2, 2}, Format::Default, Keys::Full, article, true).text, "l'amie");
     article.article = "la";
     EXPECT_EQ(Write::PlanWord({2, 2}, Format::Default, Keys::Full, article, true).text, "la amie");
+}
+
+// A Write exam takes its hearts from the remote "hearts_for_write_exam", not
+// from the profile; its words are asked at the top difficulty the board has,
+// and the exam menu's help replays the spelling on the board.
+TEST_F(WriteTest, AWriteExamRunsOnItsOwnHeartsAtTheTopDifficulty) {
+    RemoteValues::Install({[] { return true; }, [](std::string_view key) -> std::optional<std::string> {
+                               if (key == "hearts_for_write_exam") return "1";
+                               return std::nullopt;
+                           }});
+    Profile::instance().heartsPerExam = 3;
+    Lesson::lessonType = Profile::LessonType::Exam;
+    Lesson::id = 0;
+    Write& exam = Run<Write>({"2_1", "2_2"});
+    EXPECT_EQ(exam.heartCounterText->text, "1");
+    EXPECT_EQ(Board().difficulty, 3);
+    const std::string first = exam.activeWordId;
+    Advance(0.5);
+    TapObject(exam.examMenuHelpButton->Owner());
+    EXPECT_EQ(exam.heartCounter, 1); // help costs no heart
+    Advance(4);
+    EXPECT_NE(exam.activeWordId, first);
+    Advance(0.5);
+    // Every open frame filled from the end of the bank: a wrong spelling.
+    while (!Bank(Board()).empty() && Board().cancelCheckPanel && !Board().cancelCheckPanel->ActiveSelf())
+        TapObject(Bank(Board()).back()->Owner());
+    Advance(1.6);
+    EXPECT_EQ(exam.totalWrongAnswer, 1);
+    EXPECT_TRUE(exam.brokenHeart->ActiveInHierarchy());
+    Advance(4);
+    EXPECT_EQ(exam.heartCounter, 0);
+    RemoteValues::Install({});
 }
 
 TEST_F(WriteTest, SpecialCharactersLoseTheirMarksOnlyInLowerCase) {

@@ -46,11 +46,40 @@ std::vector<std::pair<std::string, std::string>> FormFields(const std::string& b
 } // namespace
 
 TestPeer::TestPeer(Tls tls) : server_(MakeServer(tls)), tls_(tls != Tls::None) {
-    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
-        Serve(request.path, request.body, &response);
-    };
-    server_->Get(".*", handler);
-    server_->Post(".*", handler);
+    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        Serve({request.path, FormFields(request.body), {}, request.get_header_value("Content-Type")}, &response);
+    });
+    // Read through the content reader, so that multipart parts keep their order.
+    server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+        Request parsed{request.path, {}, {}, request.get_header_value("Content-Type")};
+        if (request.is_multipart_form_data()) {
+            std::vector<httplib::MultipartFormData> parts;
+            reader(
+                [&](const httplib::MultipartFormData& part) {
+                    parts.push_back(part);
+                    return true;
+                },
+                [&](const char* data, std::size_t length) {
+                    parts.back().content.append(data, length);
+                    return true;
+                });
+            for (auto& part : parts) {
+                if (part.filename.empty())
+                    parsed.fields.emplace_back(part.name, part.content);
+                else
+                    parsed.files.push_back({part.name, part.filename, part.content_type, part.content});
+            }
+        } else {
+            std::string body;
+            reader([&](const char* data, std::size_t length) {
+                body.append(data, length);
+                return true;
+            });
+            parsed.fields = FormFields(body);
+        }
+        Serve(std::move(parsed), &response);
+    });
     server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("TestPeer: cannot bind a loopback port");
@@ -85,25 +114,44 @@ std::vector<TestPeer::Request> TestPeer::Requests() const {
     return requests_;
 }
 
-void TestPeer::Serve(const std::string& path, const std::string& body, void* out) {
+std::string TestPeer::Request::Field(const std::string& name) const {
+    for (const auto& [key, value] : fields)
+        if (key == name) return value;
+    return {};
+}
+
+void TestPeer::Handle(const std::string& path, std::function<Reply(const Request&)> handler) {
+    std::lock_guard lock(mutex_);
+    handlers_[path] = std::move(handler);
+}
+
+void TestPeer::Serve(Request request, void* out) {
     auto& response = *static_cast<httplib::Response*>(out);
     Reply reply;
+    std::function<Reply(const Request&)> handler;
     {
-        std::unique_lock lock(mutex_);
-        requests_.push_back({path, FormFields(body)});
+        std::lock_guard lock(mutex_);
+        requests_.push_back(request);
         if (requests_.size() > static_cast<std::size_t>(MaxRequests)) {
             response.status = 503;
             response.set_content("too many requests", "text/plain");
             return;
         }
-        auto it = script_.find(path);
-        if (it == script_.end() || it->second.empty()) {
+        auto it = script_.find(request.path);
+        if (it != script_.end() && !it->second.empty()) {
+            reply = it->second.front();
+            if (it->second.size() > 1) it->second.pop_front();
+        } else if (auto h = handlers_.find(request.path); h != handlers_.end()) {
+            handler = h->second;
+        } else {
             response.status = 404;
             response.set_content("not found", "text/plain");
             return;
         }
-        reply = it->second.front();
-        if (it->second.size() > 1) it->second.pop_front();
+    }
+    if (handler) reply = handler(request);
+    {
+        std::unique_lock lock(mutex_);
         if (reply.shape == Shape::Stall || reply.delaySeconds > 0) {
             // A stall holds the reply until the peer stops.
             const auto wait = reply.shape == Shape::Stall ? std::chrono::duration<double>(3600)

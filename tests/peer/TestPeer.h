@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,9 +30,16 @@ public:
         OtherHost,     // signed by the authority for another host name; must be refused
     };
 
+    struct FilePart {
+        std::string name, fileName, contentType, content;
+    };
     struct Request {
         std::string path;
         std::vector<std::pair<std::string, std::string>> fields; // form fields in their order
+        std::vector<FilePart> files;                             // file parts of a multipart form
+        std::string contentType;
+        // The value of the first field of that name, or "".
+        std::string Field(const std::string& name) const;
     };
 
     enum class Shape { Normal, Stall, CloseMidBody };
@@ -61,9 +69,11 @@ public:
     // without a script answers 404.
     void Script(const std::string& path, Reply reply);
     std::vector<Request> Requests() const;
+    // Answers a path that has no script; the handler runs on the peer's threads.
+    void Handle(const std::string& path, std::function<Reply(const Request&)> handler);
 
 private:
-    void Serve(const std::string& path, const std::string& body, void* response);
+    void Serve(Request request, void* response);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -73,6 +83,7 @@ private:
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::map<std::string, std::deque<Reply>> script_;
+    std::map<std::string, std::function<Reply(const Request&)>> handlers_;
     std::vector<Request> requests_;
 };
 

@@ -1,6 +1,7 @@
 #include "data/Profile.h"
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/services/LocalizationContent.h"
 #include "platform/services/LocalizationTable.h"
 #include "platform/services/NativeTextShaper.h"
@@ -47,7 +48,7 @@ std::set<std::string> KeysBoundInSources() {
     static const std::regex keyName(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
     std::set<std::string> keys;
     for (const char* folder : {"app", "data", "shell", "lessons", "trainers", "online", "settings"}) {
-        const fs::path root = fs::path(TANGOCHO_SOURCE_DIR) / folder;
+        const fs::path root = tg::Build::SourceDir() / folder;
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             const auto extension = entry.path().extension();
@@ -69,7 +70,7 @@ std::set<std::string> KeysBoundInSources() {
 class LocalizeContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoot(fs::path(TANGOCHO_SOURCE_DIR) / "content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         ASSERT_TRUE(LocalizationContent::Load());
     }
     void TearDown() override { LocalizationTable::Clear(); }

@@ -2,6 +2,7 @@
 
 #include "platform/assets/Resources.h"
 #include "tests/platform/core/LogCapture.h"
+#include "platform/core/Build.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 using namespace tg;
 
 TEST(RemoteConfigDefaultsTest, EveryKeyHasAUsableBuiltInValue) {
-    Resources::SetRoot(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content");
+    Resources::SetRoot(tg::Build::SourceDir() / "content");
     LogCapture log(LogLevel::Warning);
     EXPECT_EQ(RemoteConfigDefaults::Table().size(), 59u); // none dropped as malformed
     EXPECT_EQ(RemoteConfigDefaults::Table().begin().key(), "old_words_per_day");

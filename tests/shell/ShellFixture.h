@@ -3,6 +3,7 @@
 #include "tests/platform/services/ServicesFixture.h"
 
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Json.h"
 #include "platform/engine/Engine.h"
@@ -33,7 +34,7 @@ class ShellFixture : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
-        Resources::SetRoot(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         Engine::Get().Reset();
         Engine::Get().SetBackend(&backend_);
     }

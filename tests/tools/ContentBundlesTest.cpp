@@ -1,8 +1,10 @@
 #include "data/Dictionary.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Build.h"
 #include "platform/crypto/Md5.h"
 #include "shell/assets/ContentNames.h"
+#include "trainers/alphabet/Alphabet.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -26,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGenerated = TANGOCHO_GENERATED_DIR;
+const fs::path kGenerated = tg::Build::GeneratedDir();
 const fs::path kBundles = kGenerated / "bundles";
 constexpr const char* kSpeakers[] = {"Hakuren", "Neyumi"};
 constexpr int kPictureSize = 256;
@@ -110,7 +112,7 @@ std::shared_ptr<const AudioClip> LoadClip(const std::string& name, const Bytes& 
 class ContentBundlesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Resources::SetRoot(fs::path(TANGOCHO_SOURCE_DIR) / "content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
         Resources::AddRoot(kGenerated);
         dictionary_ = new Dictionary();
         dictionary_->SetLanguage("1", Dictionary::LanguageType::Japanese, Dictionary::LanguageType::English, "");
@@ -261,6 +263,33 @@ TEST_F(ContentBundlesTest, SoundsAreShortAndAudible) {
         const auto names = ContentNames::VoiceSamples(speaker);
         EXPECT_EQ(ReadFile(kGenerated / (names[0] + ".wav")), ReadFile(kGenerated / (names[1] + ".wav"))) << speaker;
     }
+}
+
+// The trainer asks for every letter's frame and every example word's clip
+// name, by the speaker as the enumeration spells it.
+TEST_F(ContentBundlesTest, EveryKanaClipIsThereForBothSpeakers) {
+    const Alphabet alphabet(Dictionary::LanguageType::Japanese);
+    ASSERT_FALSE(alphabet.lessonList().empty());
+    std::set<std::string> clips;
+    for (const auto& lesson : alphabet.lessonList())
+        for (const auto& letter : lesson.letterList) {
+            clips.insert(letter.frame);
+            for (std::size_t start = 0, comma = 0; comma != std::string::npos; start = comma + 1) {
+                comma = letter.example.find(',', start);
+                clips.insert(Alphabet::WordToAudioFileName(letter.example.substr(start, comma - start)));
+            }
+        }
+    for (const char* speaker : kSpeakers)
+        for (const std::string& clip : clips) {
+            const std::string path = ContentNames::AlphabetClip(speaker, clip);
+            const auto file = Resources::Locate(path, {".wav"});
+            ASSERT_TRUE(file) << path;
+            const auto loaded = AudioClip::Load(*file);
+            ASSERT_TRUE(loaded) << path;
+            EXPECT_GE(loaded->LengthSeconds(), 0.1) << path;
+            EXPECT_LE(loaded->LengthSeconds(), 5.0) << path;
+            EXPECT_GT(Rms(*loaded), 0.01) << path;
+        }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Speaks one voice bundle of a speaker ("--speaker Hakuren") into the bundle
 // folder ("--root"): the words of a lesson ("--bundle 5") or the article clips
 // the dictionary names ("--bundle article"); or the speaker's sample
-// ("--text ...") under both of its names in the resource folder. Words are
-// said as their spoken reading ("--readings"), not always as written.
+// ("--text ...") under both of its names in the resource folder; or the kana
+// of one alphabet lesson ("--alphabet ja.json --lesson 3": each letter and
+// each of its example words) into the speaker's kana folder of the resource
+// folder. Words are said as their spoken reading ("--readings"), not always as
+// written.
 #include "shell/assets/ContentNames.h"
 #include "tools/common/BundleWriter.h"
 #include "tools/common/CourseDictionary.h"
@@ -10,9 +13,11 @@
 #include "tools/common/SpokenReading.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/voices/EspeakVoice.h"
+#include "trainers/alphabet/Alphabet.h"
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -50,6 +55,50 @@ void SpeakSample(const tg::ToolArguments& args, tg::EspeakVoice& voice) {
         tg::OutputFile::Write(root / (name + ".wav"), wav);
 }
 
+// The example words of a letter, as written ("[か]さ").
+std::vector<std::string> Examples(const tg::Alphabet::Letter& letter) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0, comma = 0; comma != std::string::npos; start = comma + 1) {
+        comma = letter.example.find(',', start);
+        words.push_back(letter.example.substr(start, comma == std::string::npos ? comma : comma - start));
+    }
+    return words;
+}
+
+// The clip names are the trainer's own (ContentNames, WordToAudioFileName), so
+// that what is written here is what the screen asks for. An example clip that
+// an earlier lesson also needs is that lesson's to write: the lessons are
+// spoken side by side.
+void SpeakAlphabetLesson(const tg::ToolArguments& args, tg::EspeakVoice& voice) {
+    const std::string& speaker = args.Required("speaker");
+    const auto reading = tg::SpokenReading::Load(args.Required("readings"));
+    const auto text = tg::OutputFile::Read(args.Required("alphabet"));
+    const tg::Alphabet alphabet = tg::Alphabet::Parse(std::string(text.begin(), text.end()));
+    const tg::Alphabet::Lesson* lesson = alphabet.GetLessonById(args.Required("lesson"));
+    if (!lesson) throw std::runtime_error("no alphabet lesson " + args.Required("lesson"));
+    std::set<std::string> earlier;
+    for (const auto& other : alphabet.lessonList()) {
+        if (&other == lesson) break;
+        for (const auto& letter : other.letterList)
+            for (const auto& word : Examples(letter)) earlier.insert(tg::Alphabet::WordToAudioFileName(word));
+    }
+    const std::filesystem::path root = args.Required("root");
+    const auto write = [&](const std::string& clip, const std::string& said) {
+        tg::OutputFile::Write(root / (tg::ContentNames::AlphabetClip(speaker, clip) + ".wav"), voice.Speak(said).Encode());
+    };
+    for (const auto& letter : lesson->letterList) {
+        write(letter.frame, letter.name);
+        for (const auto& word : Examples(letter)) {
+            const std::string clip = tg::Alphabet::WordToAudioFileName(word);
+            if (earlier.count(clip)) continue;
+            std::string kana;
+            for (const char c : word)
+                if (c != '[' && c != ']') kana += c;
+            write(clip, reading.Of({.kana = kana, .pos = "n"}));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +107,8 @@ int main(int argc, char** argv) {
         tg::EspeakVoice voice(SettingsOf(args));
         if (args.Has("text")) {
             SpeakSample(args, voice);
+        } else if (args.Has("alphabet")) {
+            SpeakAlphabetLesson(args, voice);
         } else {
             PackBundle(args, voice);
         }

@@ -135,6 +135,31 @@ TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToAllowedAddresses) {
     }
 }
 
+TEST_F(HttpClientTest, MultipartFormsKeepTheFieldOrderAndCarryTheFileAlsoThroughA307) {
+    TestPeer peer;
+    peer.Script("/hop", {.status = 307, .location = peer.BaseUrl() + "/up"});
+    peer.Script("/up", {.body = "ok"});
+    const std::string binary("PK\x03\x04\0\xff", 6);
+    for (const std::string& content : {binary, std::string()}) {
+        const auto reply = Await([&](auto done) {
+            client_.PostMultipart(peer.BaseUrl() + "/hop", {{"op", "save"}, {"user", "u&1"}, {"sync_time", "0"}},
+                                  {"file[]", "u&1.zip", "application/octet-stream", {content.begin(), content.end()}},
+                                  Ref<Object>(owner_), done);
+        });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->body, "ok");
+        const TestPeer::Request request = peer.Requests().back();
+        EXPECT_EQ(request.path, "/up");
+        EXPECT_THAT(request.fields, ElementsAre(Pair("op", "save"), Pair("user", "u&1"), Pair("sync_time", "0")));
+        ASSERT_EQ(request.files.size(), 1u);
+        EXPECT_EQ(request.files[0].name, "file[]");
+        EXPECT_EQ(request.files[0].fileName, "u&1.zip");
+        EXPECT_EQ(request.files[0].contentType, "application/octet-stream");
+        EXPECT_EQ(request.files[0].content, content);
+    }
+    EXPECT_THAT(log_, Not(HasSubstr("u&1")));
+}
+
 TEST_F(HttpClientTest, ARepliedOwnerThatIsGoneGetsNothing) {
     TestPeer peer;
     peer.Script("/p", {.body = "late", .delaySeconds = 0.2});

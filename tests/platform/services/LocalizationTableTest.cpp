@@ -1,4 +1,5 @@
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/services/LocalizationContent.h"
 #include "platform/services/LocalizationTable.h"
 #include "tests/platform/core/LogCapture.h"
@@ -105,7 +106,7 @@ TEST_F(LocalizationTableTest, LoadsKeysAndTranslationsAndSkipsWhatIsMalformed) {
 }
 
 TEST_F(LocalizationTableTest, LoadsTheShippedTableInTheTwentyTwoInterfaceLanguages) {
-    Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+    Resources::SetRoot(tg::Build::SourceDir() / "content");
     ASSERT_TRUE(LocalizationContent::Load());
     EXPECT_THAT(LocalizationTable::Languages(),
                 ElementsAre("ar", "be", "cn", "cz", "de", "el", "en", "es", "fa", "fr", "hu", "id", "it", "ko", "nl",

@@ -1,6 +1,7 @@
 #include "tests/shell/EconomyFixture.h"
 
 #include "data/SaveManager.h"
+#include "platform/core/Build.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using AdSystem::AdStatsSaveFile;
 using AdSystem::eStatType;
 
 std::string Golden(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "tests/shell/ads/golden" / name);
+    std::ifstream in(tg::Build::SourceDir() / "tests/shell/ads/golden" / name);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 

@@ -3,6 +3,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/services/UniversalFirebaseApp.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
+#include "platform/core/Build.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST_F(AudioManagerTest, MusicStopsForTheSettingNoneOrASilentChannel) {
 }
 
 TEST_F(AudioManagerTest, AMissingTrackLeavesTheMusicSilent) {
-    Resources::SetRoot(std::filesystem::path(TANGOCHO_SOURCE_DIR) / "content");
+    Resources::SetRoot(tg::Build::SourceDir() / "content");
     LogCapture log;
     audio->UpdateMusicClip();
     EXPECT_EQ(audio->music->clip, nullptr);

@@ -4,6 +4,7 @@
 #include "shell/assets/AssetManager.h"
 #include "shell/assets/ContentNames.h"
 #include "shell/audio/AudioManager.h"
+#include "platform/core/Build.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using VoiceBundleTest = AudioFixture;
 // the way a lesson loads it and played through the audio service on the null
 // device, at the normal and at the slower speed.
 TEST_F(VoiceBundleTest, ACourseWordsVoicePlaysOnTheVoiceChannelForAboutItsLength) {
-    const std::filesystem::path generated(TANGOCHO_GENERATED_DIR);
+    const std::filesystem::path generated(tg::Build::GeneratedDir());
     if (!std::filesystem::exists(generated / "Android.json"))
         GTEST_SKIP() << "no voice bundles in " << generated << ": the content is not built";
     Resources::AddRoot(generated);

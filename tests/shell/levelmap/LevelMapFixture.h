@@ -4,6 +4,7 @@
 #include "tests/shell/levelmap/NeighbourRecorder.h"
 
 #include "data/Profile.h"
+#include "platform/core/Build.h"
 #include "platform/engine/SceneObject.h"
 #include "shell/levelmap/LessonButton.h"
 #include "shell/levelmap/Level.h"
@@ -26,7 +27,7 @@ protected:
 
     void SetUp() override {
         FrameFixture::SetUp();
-        Resources::AddRoot(TANGOCHO_GENERATED_DIR);
+        Resources::AddRoot(tg::Build::GeneratedDir());
         Profile& profile = Profile::instance();
         profile.ResetData();
         profile.isNightMode = false;

@@ -37,6 +37,8 @@ public:
         Fill(Neighbours::PleaseRatePopup, Popup<>("PleaseRatePopup"));
         Fill(Neighbours::SendMessagePopup, Popup<std::string>("SendMessagePopup"));
         Fill(Neighbours::NotificationPopup, Popup<>("NotificationPopup"));
+        Fill(Neighbours::CrossPromoPopup, Popup<>("CrossPromoPopup"));
+        Fill(Neighbours::TovrikPromoPopup, Popup<Sprite>("TovrikPromoPopup"));
         Fill(Neighbours::SyncProgressPopup, Popup<Neighbours::SyncPanel>("SyncProgressPopup"));
         Fill(Neighbours::SyncProgressPopupSync,
              std::function<std::optional<Task>(bool, std::function<void(bool)>, std::function<void()>)>(
@@ -61,6 +63,7 @@ private:
     static std::string Text(ProfileEnums::SkillType skill) { return ProfileEnums::SkillName(skill); }
     static std::string Text(int value) { return std::to_string(value); }
     static std::string Text(const std::string& value) { return value; }
+    static std::string Text(const Sprite&) { return "banner"; }
     static std::string Text(Neighbours::SyncPanel panel) { return std::to_string(static_cast<int>(panel)); }
 
     template <typename... A>

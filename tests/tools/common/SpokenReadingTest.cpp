@@ -1,5 +1,6 @@
 #include "tools/common/CourseDictionary.h"
 #include "tools/common/SpokenReading.h"
+#include "platform/core/Build.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ std::vector<std::string> Phonemes(const std::vector<std::string>& readings) {
 }
 
 TEST(SpokenReadingTest, TheVoicesSayEveryCourseWordAsItsRomajiReads) {
-    const fs::path content = fs::path(TANGOCHO_SOURCE_DIR) / "content";
+    const fs::path content = tg::Build::SourceDir() / "content";
     const auto reading = SpokenReading::Load(content / "spoken_readings.json");
     std::vector<CourseWord> words;
     std::vector<std::string> readings;

@@ -1,6 +1,7 @@
 #include "trainers/alphabet/Alphabet.h"
 
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/core/Utf.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +22,7 @@ class AlphabetContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = Resources::Root();
-        Resources::SetRoot(TANGOCHO_SOURCE_DIR "/content");
+        Resources::SetRoot(tg::Build::SourceDir() / "content");
     }
     void TearDown() override { Resources::SetRoot(previous_); }
 

@@ -6,6 +6,7 @@
 #include "data/Profile.h"
 #include "data/SaveManager.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/LocalizationContent.h"
 #include "platform/services/LocalizationTable.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         SaveManager::SetKeys("dictionary-test-key-0123456789ab", "");
-        if (std::filesystem::exists(TANGOCHO_GENERATED_DIR)) Resources::AddRoot(TANGOCHO_GENERATED_DIR);
+        if (std::filesystem::exists(tg::Build::GeneratedDir())) Resources::AddRoot(tg::Build::GeneratedDir());
         ASSERT_TRUE(LocalizationContent::Load());
         LocalizationTable::SetCurrentLanguage("en");
         Profile& learner = profile();

@@ -1,5 +1,6 @@
 #include "DictionaryFixture.h"
 
+#include "platform/core/Build.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
@@ -147,7 +148,7 @@ TEST_F(LessonDictionaryTest, AWordCardShowsItsWordsAndItsPictureWithinFiveFrames
     EXPECT_EQ(TextOf(card.wordLabel), "おはよう");
     EXPECT_EQ(TextOf(card.transcriptionLabel), "[ohayou]");
     EXPECT_EQ(TextOf(card.translationLabel), "good morning");
-    if (!std::filesystem::exists(std::filesystem::path(TANGOCHO_GENERATED_DIR) / "bundles/cards/1.bundle"))
+    if (!std::filesystem::exists(tg::Build::GeneratedDir() / "bundles/cards/1.bundle"))
         GTEST_SKIP() << "the content is not built";
     // The bundle is read by a worker in wall-clock time: frames are paced as a device paces them.
     EXPECT_GT(FramesUntil([&] {

@@ -1,0 +1,202 @@
+#include "online/hub/InternetManager.h"
+
+#include "data/Profile.h"
+#include "online/account/AccountService.h"
+#include "platform/core/Build.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/services/Clipboard.h"
+#include "shell/ads/AdManager.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/TranslationKey.h"
+#include "shell/neighbours/Neighbours.h"
+#include "shell/services/HelperFunctions.h"
+#include "shell/services/IFirebaseAnalytics.h"
+#include "shell/services/IFirebaseApp.h"
+#include "shell/services/IFirebaseInstallations.h"
+#include "shell/services/IFirebaseRemoteConfig.h"
+#include "shell/services/RemoteConfigDefaults.h"
+#include "shell/services/UniversalFirebaseAnalytics.h"
+#include "shell/services/UniversalFirebaseApp.h"
+#include "shell/services/UniversalFirebaseInstallations.h"
+#include "shell/services/UniversalFirebaseRemoteConfig.h"
+
+#include <charconv>
+#include <chrono>
+#include <optional>
+
+namespace tg {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The whole text as a decimal integer, as the invariant culture reads it.
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<Profile::SpeakerType> SpeakerNamed(const std::string& name) {
+    for (const auto speaker : {Profile::SpeakerType::Hakuren, Profile::SpeakerType::Neyumi, Profile::SpeakerType::Random})
+        if (Profile::SpeakerName(speaker) == name) return speaker;
+    return std::nullopt;
+}
+
+std::optional<Profile::ArticleType> ArticleNamed(const std::string& name) {
+    if (name == "WithArticle") return Profile::ArticleType::WithArticle;
+    if (name == "TrimArticle") return Profile::ArticleType::TrimArticle;
+    return std::nullopt;
+}
+
+std::int64_t MinutesFromNow(int minutes) { return Clock::LocalTicks() + minutes * ticks::PerMinute; }
+
+} // namespace
+
+InternetManager& InternetManager::AddTo(Scene& scene) {
+    return SceneObject::CreateRoot(scene, "InternetManager").AddComponent<InternetManager>();
+}
+
+void InternetManager::Awake() {
+    Singleton::Awake();
+    if (IsDuplicate()) return;
+    // The level map and the menus reach the hub through their neighbour entries.
+    Neighbours::InternetManagerRegisteUser = [](std::function<void()> callback) {
+        if (instance) instance->RegisteUser(std::move(callback));
+    };
+    Neighbours::InternetManagerShareAppInAdroid = [] {
+        if (instance) instance->ShareAppInAdroid();
+    };
+}
+
+void InternetManager::Start() {
+    if (IsDuplicate()) return;
+    if (!app) app = &UniversalAnalytics::UniversalFirebaseApp::instance();
+    if (!analytics) analytics = &UniversalAnalytics::UniversalFirebaseAnalytics::instance();
+    if (!remoteConfig) remoteConfig = &UniversalAnalytics::UniversalFirebaseRemoteConfig::instance();
+    if (!installations) installations = &UniversalAnalytics::UniversalFirebaseInstallations::instance();
+    StartTask(ReportUserActive());
+    isDebugBuild = Build::IsDebug();
+    PrepareFirebase();
+}
+
+void InternetManager::PrepareFirebase() {
+    app->CheckAndFixDependenciesAsync([self = Ref<InternetManager>(this)] {
+        if (!self) return;
+        self->analytics->SetAnalyticsCollectionEnabled(true);
+        self->analytics->SetSessionTimeoutDuration(30min);
+        if (self->isDebugBuild) Log::Debug("InternetManager:PrepareFirebase() - analytics is ready.");
+        if (self->app->isReady()) self->analytics->LogEvent("android_sdk_" + std::to_string(self->sdkVersion), {});
+        self->PrepareRemoteConfig();
+        self->FetchRemoteConfig(false);
+    });
+}
+
+void InternetManager::PrepareRemoteConfig() {
+    Json::Value defaults = RemoteConfigDefaults::Table();
+    // Blank in the table: the advertising service names its current unit.
+    defaults[AdSystem::AdManager::DoubleRewardCoinKey] = AdSystem::AdManager::DoubleRewardCoin();
+    defaults[AdSystem::AdManager::DoubleRewardEnergyKey] = AdSystem::AdManager::DoubleRewardEnergy();
+    remoteConfig->SetDefaultsAsync(defaults, {});
+    if (!isDebugBuild) return;
+    remoteConfig->SetConfigSettingsAsync({.FetchTimeoutInMilliseconds = 0, .MinimumFetchInternalInMilliseconds = 0}, {});
+    installations->GetTokenAsync(false, [self = Ref<InternetManager>(this)](const std::string& token) {
+        if (self) self->fbInstanceToken = token;
+    });
+}
+
+void InternetManager::FetchRemoteConfig(bool staleConfig) {
+    if (!app->isReady()) return;
+    const std::chrono::milliseconds expiration = staleConfig || isDebugBuild ? 0ms : std::chrono::milliseconds(1h);
+    remoteConfig->FetchAsync(expiration, [self = Ref<InternetManager>(this)] {
+        if (self) self->ApplyFetchedValues();
+    });
+}
+
+void InternetManager::ApplyFetchedValues() {
+    if (isDebugBuild) Log::Debug("InternetManager:FetchRemoteConfig() - remote config was fetched.");
+    // The learner's values wait for the activation: read before it, a first
+    // start would always get the built-in ones, since the fetched values only
+    // become current once activated.
+    remoteConfig->ActivateAsync([self = Ref<InternetManager>(this)](bool) {
+        if (!self) return;
+        if (self->isDebugBuild) {
+            Log::Debug("InternetManager:FetchRemoteConfig() - remote config was ativated.");
+            Log::Debug("InternetManager:FetchRemoteConfig() - interstitial_act = '" +
+                       self->remoteConfig->GetValue("interstitial_act").StringValue() + "'.");
+        }
+        self->ApplyActiveValues();
+    });
+}
+
+void InternetManager::ApplyActiveValues() {
+    Profile& profile = Profile::instance();
+    const auto text = [this](const char* key) { return remoteConfig->GetValue(key).StringValue(); };
+    if (profile.isFirstTimeStart) {
+        // A value that does not read ends the step there: what follows stays for the next fetch.
+        const std::optional<int> coin = WholeNumber(text("initial_coin"));
+        if (!coin) return;
+        profile.coin = *coin;
+        const std::optional<int> energy = WholeNumber(text("initial_energy"));
+        if (!energy) return;
+        profile.energy = *energy;
+        const std::optional<int> offlineTime = WholeNumber(text("initial_offline_time"));
+        if (!offlineTime) return;
+        profile.offlineRunTime = *offlineTime;
+        const std::optional<Profile::SpeakerType> speaker = SpeakerNamed(text("initial_speaker"));
+        if (!speaker) return;
+        profile.speaker = *speaker;
+        const std::optional<Profile::ArticleType> article = ArticleNamed(text("initial_wordArticle"));
+        if (!article) return;
+        profile.wordArticle = *article;
+        if (isDebugBuild) Log::Debug("InternetManager:FetchRemoteConfig() - initial values have been set.");
+    }
+    const auto minutes = [this](const char* key) { return static_cast<int>(remoteConfig->GetValue(key).LongValue()); };
+    if (!profile.IsCrossPromoInit()) profile.LockCrossPromo(minutes("cross_promo_time"));
+    if (!profile.IsTovrikPromoInit()) profile.LockTovrikPromo(minutes("tovrik_promo_time"));
+    if (!profile.IsNotificationPermissionInit())
+        profile.LockNotificationPermission(minutes("notification_permission_time"));
+}
+
+Task InternetManager::ReportUserActive() {
+    for (;;) {
+        if (app->isReady()) analytics->LogEvent("user_active", {{"sec", std::to_string(ActivityReportSeconds)}});
+        co_await Wait::Seconds(ActivityReportSeconds);
+    }
+}
+
+void InternetManager::WebRequest(const HttpFields& fields, std::function<void(const std::string&)> callback) {
+    HttpClient::Get().PostForm(HttpClient::Join(AccountService::ServiceUrl(), ServicesPath), fields,
+                               Ref<Object>(this), [callback = std::move(callback)](const HttpResponse& response) {
+                                   if (callback) callback(response.body);
+                               });
+}
+
+void InternetManager::RegisteUser(std::function<void()> callback) {
+    if (!Profile::instance().user.empty() || Profile::IsOffline() || registerUserGateTime > Clock::LocalTicks()) return;
+    registerUserGateTime = MinutesFromNow(RegisterUserInterval);
+    AccountService::Register(Ref<Object>(this), [this, callback = std::move(callback)](const RegisterResult& result) {
+        registerUserGateTime = MinutesFromNow(RegisterUserInterval);
+        Profile& profile = Profile::instance();
+        // A restore or an import may have set an account while the request was out: it stays.
+        if (result.status != RegisterResult::ResultType::OkRegistered || !profile.user.empty()) return;
+        profile.user = result.user;
+        profile.pass = result.pass;
+        profile.Save();
+        if (callback) callback();
+    });
+}
+
+void InternetManager::ShareAppInAdroid() {
+    const std::string title = LocalizationManager::GetTranslation(Constants::TranslationKey::MainShareTitle());
+    const std::string message = LocalizationManager::GetTranslation(Constants::TranslationKey::MainShareMessage());
+    Clipboard::SetText(title + "\n" + message);
+    if (isDebugBuild) Log::Debug("InternetManager:ShareAppInAdroid() - the share text was copied to the clipboard");
+}
+
+void InternetManager::OpenRateUrl() { HelperFunctions::OpenURL(rateUrl); }
+
+} // namespace tg
