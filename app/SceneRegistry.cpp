@@ -3,6 +3,7 @@
 #include "app/TestScenes.h"
 #include "lessons/Learn.h"
 #include "lessons/Listen.h"
+#include "lessons/Write.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/MainThreadQueue.h"
 #include "shell/achievements/AchievementList.h"
@@ -29,6 +30,7 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(SettingsStandIn::SceneName, SettingsStandIn::Build);
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
+    scenes.Register(Write::SceneName, Write::Build);
     scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
     scenes.Register(LevelMap::SceneName, LevelMapScene::Build);
     // The level map's header and the drawer open the browser for a skill.
