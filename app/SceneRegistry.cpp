@@ -7,6 +7,8 @@
 #include "online/notifications/NotificationManager.h"
 #include "online/notifications/NotificationPopup.h"
 #include "online/notifications/NotificationTemplates.h"
+#include "online/rating/PleaseRatePopup.h"
+#include "online/rating/RatingTemplates.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/MainThreadQueue.h"
 #include "shell/achievements/AchievementList.h"
@@ -70,6 +72,9 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         });
     };
     Neighbours::InternetManagerExpireUserTopList = [](ProfileEnums::SkillType, int) {};
+    Neighbours::PleaseRatePopup = [](SceneObject& layer) {
+        return NeighbourPopup<>::Of(PleaseRatePopup::CreateInstance(RatingTemplates::PleaseRatePopup(), layer));
+    };
     if (testScenes) TestScenes::Register(scenes);
 }
 
