@@ -80,20 +80,7 @@ ButtonAnimated& EntryButton(SceneObject& list, const Entry& entry, float y, cons
 
 } // namespace
 
-Sprite MenuArt::Icon(std::string_view name) {
-    static const Renderer* loadedFor = nullptr;
-    static bool loaded = false;
-    static std::map<std::string, Sprite, std::less<>> icons;
-    const Renderer* renderer = UiSystem::Get().GetRenderer();
-    if (!loaded || loadedFor != renderer) {
-        icons.clear();
-        for (auto& [iconName, sprite] : SpriteSheet::Load("Menu Icons/menu_icons")) icons[iconName] = sprite;
-        loadedFor = renderer;
-        loaded = true;
-    }
-    const auto found = icons.find(name);
-    return found == icons.end() ? Sprite{} : found->second;
-}
+Sprite MenuArt::Icon(std::string_view name) { return SpriteSheet::Named("Menu Icons/menu_icons", name); }
 
 SceneObject& MenuArt::RoundButton(SceneObject& parent, const char* name, std::string_view icon, float size) {
     const FramePalette& palette = FramePalette::Get();
