@@ -32,12 +32,10 @@
 #include "shell/localization/LocalizationSetup.h"
 #include "shell/services/UniversalFirebaseApp.h"
 #include "platform/services/AppTask.h"
-#include "shell/services/RemoteConfigDefaults.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
 
 #include <SDL2/SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -60,19 +58,6 @@ bool IsFallbackDriver() {
     if (name != "offscreen" && name != "dummy") return false;
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return !requested || std::string_view(requested).find(name) == std::string_view::npos;
-}
-
-// The services' dependency check and then the remote values: defaults, fetch,
-// activation. Until the online hub runs this part of the start-up, it starts
-// here, so that remote values reach the screens.
-void StartServices() {
-    using namespace UniversalAnalytics;
-    UniversalFirebaseApp::instance().CheckAndFixDependenciesAsync([] {
-        IFirebaseRemoteConfig& config = UniversalFirebaseRemoteConfig::instance();
-        config.SetDefaultsAsync(RemoteConfigDefaults::Table(), [&config] {
-            config.FetchAsync(std::chrono::milliseconds(0), [&config] { config.ActivateAsync({}); });
-        });
-    });
 }
 
 // Scenes and the user interface's hold on the renderer and the text engine go
@@ -203,7 +188,9 @@ int Application::Run() {
 
     SceneManager& scenes = SceneManager::Get();
     SceneRegistry::RegisterAll(scenes, EnvironmentFlag("TANGOCHO_TEST_SCENES"));
-    StartServices();
+    // The online hub lives the whole run: it starts the services and the
+    // remote values before the first scene reads them.
+    InternetManager::AddTo(scenes.PersistentScene());
     scenes.LoadScene(SceneRegistry::EntryScene);
     std::optional<ScriptDriver> script;
     if (!options_.script.empty())

@@ -14,12 +14,14 @@
 #include "shell/widgets/ButtonAnimated.h"
 
 #include <string>
+#include <utility>
 
 namespace tg {
 namespace {
 
-void StartLesson(const std::string& scene) {
-    const DictionaryLesson lesson = Dictionary::instance().GetLessonById(Dictionary::SourceType::Course, 1);
+// The first word of the lesson: Write spells a word whose kanji is given.
+void StartLesson(const std::string& scene, int lessonId) {
+    const DictionaryLesson lesson = Dictionary::instance().GetLessonById(Dictionary::SourceType::Course, lessonId);
     Lesson::lessonName = lesson.name;
     Lesson::lessonType = Profile::LessonType::Lesson;
     Lesson::level = lesson.level;
@@ -48,10 +50,10 @@ void LessonSampleScene::Build(Scene& scene) {
     PopupArt::Label(canvas, "Title", {.size = 72, .color = palette.ink, .bold = true}, {0, 500}, {960, 120}).text =
         scene.Name();
     float y = 150;
-    for (const char* skill : {"Learn", "Listen"}) {
+    for (const auto& [skill, lessonId] : {std::pair{"Learn", 1}, {"Listen", 1}, {"Write", 2}}) {
         ButtonAnimated& button = PopupArt::PillButton(canvas, skill, {}, {0, y}, 620, palette.accent, palette.onAccent);
         button.labelText->text = skill;
-        button.onClick.Add([name = std::string(skill)] { StartLesson(name); });
+        button.onClick.Add([name = std::string(skill), lessonId] { StartLesson(name, lessonId); });
         y -= 200;
     }
     for (const char* skill : {"Learn", "Listen"}) {
@@ -67,7 +69,7 @@ void LessonSampleScene::Build(Scene& scene) {
     tours.onClick.Add([] {
         for (const char* name : {LessonTourArt::LessonName, LessonTourArt::RepeatAudioName, LessonTourArt::HowToFinishName,
                                  LessonTourArt::CancelLessonName, LessonTourArt::ExamName, LessonTourArt::MuteMusicName,
-                                 LessonTourArt::DisableImageName})
+                                 LessonTourArt::DisableImageName, LessonTourArt::SpecialCharacterName})
             Profile::instance().MarkTutorialAsCompleted(name);
         Profile::instance().Save();
     });

@@ -3,7 +3,9 @@
 #include "app/TestScenes.h"
 #include "lessons/Learn.h"
 #include "lessons/Listen.h"
+#include "lessons/Write.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/services/MainThreadQueue.h"
 #include "shell/achievements/AchievementList.h"
 #include "shell/achievements/AchievementsScene.h"
 #include "shell/home/Main.h"
@@ -29,6 +31,7 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(settings::Settings::SceneName, settings::SettingsScene::Build);
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
+    scenes.Register(Write::SceneName, Write::Build);
     scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
     scenes.Register(LevelMap::SceneName, LevelMapScene::Build);
     // The level map's header and the drawer open the browser for a skill.
@@ -44,6 +47,15 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(
             AlphabetLessonPopup::CreateInstance(AlphabetArt::LessonPopup(), layer));
     };
+    // Until the online services rank them, every leaderboard comes back
+    // empty, a frame later as a reply would.
+    Neighbours::InternetManagerUserTopList = [](ProfileEnums::SkillType, int id,
+                                                Neighbours::UserTopCallback callback, int) {
+        MainThreadQueue::Get().Post([id, callback = std::move(callback)] {
+            if (callback) callback(id, {});
+        });
+    };
+    Neighbours::InternetManagerExpireUserTopList = [](ProfileEnums::SkillType, int) {};
     if (testScenes) TestScenes::Register(scenes);
 }
 

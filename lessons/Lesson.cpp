@@ -6,6 +6,7 @@
 #include "lessons/ExamPassedPopup.h"
 #include "lessons/FixMistakePopup.h"
 #include "lessons/LessonCompletePopup.h"
+#include "lessons/LetterList.h"
 #include "lessons/LessonScore.h"
 #include "lessons/Progress.h"
 #include "lessons/Question.h"
@@ -74,25 +75,29 @@ void Lesson::Awake() {
 }
 
 void Lesson::WireAnswerList() {
-    if (!answerListControler) return;
     Ref<Lesson> self(this);
-    AnswerList& grid = *answerListControler;
     // The engine judges an event only while its card may take it.
     const auto relay = [self](void (Lesson::*handler)(bool)) {
         return [self, handler](bool delayed) {
             if (self && self->AcceptAnswer(delayed)) ((*self).*handler)(delayed);
         };
     };
-    grid.onCorrect.Add(relay(&Lesson::AnswerCorrect));
-    grid.onWrong.Add(relay(&Lesson::AnswerWrong));
-    grid.onTimeout.Add(relay(&Lesson::AnswerTimeout));
-    grid.onHelp.Add(relay(&Lesson::AnswerHelp));
-    grid.onNext.Add([self](AnswerType type, float seconds) {
-        if (self) self->NextCard(type, seconds);
-    });
-    grid.onDelete.Add([self](const std::string& wordId) {
-        if (self) self->DeleteWord(wordId);
-    });
+    const auto wire = [&](auto& widget) {
+        widget.onCorrect.Add(relay(&Lesson::AnswerCorrect));
+        widget.onWrong.Add(relay(&Lesson::AnswerWrong));
+        widget.onTimeout.Add(relay(&Lesson::AnswerTimeout));
+        widget.onHelp.Add(relay(&Lesson::AnswerHelp));
+        widget.onNext.Add([self](AnswerType type, float seconds) {
+            if (self) self->NextCard(type, seconds);
+        });
+    };
+    if (answerListControler) {
+        wire(*answerListControler);
+        answerListControler->onDelete.Add([self](const std::string& wordId) {
+            if (self) self->DeleteWord(wordId);
+        });
+    }
+    if (letterListControler) wire(*letterListControler);
 }
 
 void Lesson::WireExamMenu() {
@@ -139,7 +144,7 @@ void Lesson::Start() {
     back.Add({"back", [self] { if (self) self->LoadPreviousScene(); }, BackButtonManager::TapType::Double, 1});
 
     isDebugBuild = Build::IsDebug();
-    heartCounter = Profile::instance().heartsPerExam;
+    heartCounter = ExamHearts();
     const Dictionary& dictionary = Dictionary::instance();
     for (const std::string& wordId : wordIdList) {
         const int lessonId = std::atoi(wordId.substr(0, wordId.find('_')).c_str());
@@ -247,21 +252,24 @@ void Lesson::ShowAnswerCard() {
     if (answerListControler)
         answerListControler->ShowAnswerList(ids, activeWordId, QuestionSource(), Dictionary::SourceType::Course,
                                             withArticle);
-    if (questionControler) {
-        Question& question = *questionControler;
-        if (plan.preview || (!IsExam() && !profile.effects.questionWithTimer)) question.HideTimer();
-        else question.ShowTimer();
-        if (question.timer) question.timer->timeAmount = plan.seconds;
-        Ref<Lesson> self(this);
-        question.OnAssetsReady.RemoveAll();
-        question.OnAssetsReady.Add([self] {
-            if (!self) return;
-            self->OnCardAssetsReady();
-            self->OpenCard();
-        });
-        question.ShowQuestion(skill(), activeWordId, profile.wordArticle == Profile::ArticleType::WithArticle, "",
-                              [self] { if (self) self->CardArrived(); });
-    }
+    ShowQuestionCard(plan.seconds, !plan.preview && (IsExam() || profile.effects.questionWithTimer));
+}
+
+void Lesson::ShowQuestionCard(float seconds, bool timerShown) {
+    if (!questionControler) return;
+    Question& question = *questionControler;
+    if (timerShown) question.ShowTimer();
+    else question.HideTimer();
+    if (question.timer) question.timer->timeAmount = seconds;
+    Ref<Lesson> self(this);
+    question.OnAssetsReady.RemoveAll();
+    question.OnAssetsReady.Add([self] {
+        if (!self) return;
+        self->OnCardAssetsReady();
+        self->OpenCard();
+    });
+    question.ShowQuestion(skill(), activeWordId, Profile::instance().wordArticle == Profile::ArticleType::WithArticle,
+                          "", [self] { if (self) self->CardArrived(); });
 }
 
 void Lesson::OpenCard() {
@@ -281,6 +289,10 @@ void Lesson::RefreshInput() {
         if (open) answerListControler->EnableInput();
         else answerListControler->DisableInput(false);
     }
+    if (letterListControler) {
+        if (open) letterListControler->EnableInput();
+        else letterListControler->DisableInput();
+    }
     if (open && arrived_) EnableLessonExamMenu();
     else DisableLessonExamMenu();
 }
@@ -297,6 +309,7 @@ void Lesson::Freeze(bool delayed) {
         answerListControler->DisableInput(delayed);
         answerListControler->PeekWordLabels();
     }
+    if (letterListControler) letterListControler->DisableInput();
     DisableLessonExamMenu();
     if (questionControler) {
         questionControler->StopCountdown();
@@ -374,6 +387,12 @@ void Lesson::NextCard(AnswerType type, float timeToAnswer) {
         Ref<AnswerList> grid = answerListControler;
         actions.push_back([grid](Action done) {
             if (grid) grid->HideAnswerList(std::move(done));
+        });
+    }
+    if (letterListControler) {
+        Ref<LetterList> board = letterListControler;
+        actions.push_back([board](Action done) {
+            if (board) board->HideLetterList(std::move(done));
         });
     }
     Ref<Question> question = questionControler;
@@ -486,8 +505,7 @@ void Lesson::ExamClock() {
 void Lesson::ExamHelp() {
     Ref<Lesson> self(this);
     ShellSeam::removeCoin(Profile::ExamHelpPrice, true, [self](bool paid) {
-        if (paid && self && self->cardState_ == CardState::Open && self->answerListControler)
-            self->answerListControler->AnswerHelp(false);
+        if (paid && self && self->cardState_ == CardState::Open) self->ShowHelp();
     });
 }
 
@@ -594,10 +612,15 @@ void Lesson::Resume() {
 }
 
 void Lesson::Help() {
-    if (cardState_ != CardState::Open || !answerListControler) return;
-    answerListControler->AnswerHelp(false);
+    if (cardState_ != CardState::Open || (!answerListControler && !letterListControler)) return;
+    ShowHelp();
     ++hintUsedTimes;
     ShellSeam::updateStep(Step::HintUsed, 1);
+}
+
+void Lesson::ShowHelp() {
+    if (answerListControler) answerListControler->AnswerHelp(false);
+    if (letterListControler) letterListControler->AnswerHelp();
 }
 
 void Lesson::EnableLessonExamMenu() {

@@ -17,6 +17,7 @@
 namespace tg {
 
 class AnswerList;
+class LetterList;
 class ButtonAnimated;
 class Progress;
 class Question;
@@ -61,6 +62,7 @@ public:
     Ref<Question> questionControler;
     Ref<Progress> progressControler;
     Ref<AnswerList> answerListControler;
+    Ref<LetterList> letterListControler;
     Template lessonCompletePrefab;
     Template examPassedPrefab, examFailedPrefab, skipExamPrefab, fixMistakePrefab, deleteWordPrefab;
     Template hintPrefab;
@@ -143,12 +145,17 @@ protected:
     // The card's assets are in: the voice's length sets the feedback delay, or
     // the word is played.
     virtual void OnCardAssetsReady() = 0;
+    // The hearts of an exam run.
+    virtual int ExamHearts() const { return Profile::instance().heartsPerExam; }
     // The skill's tours, prepared before the first card so that its arrival
     // can start one.
     virtual void PrepareTutorial() {}
     // The card part of Learn and Listen: the word, its answer cards, its timer
     // and the word card.
     void ShowAnswerCard();
+    // The word card of the active word with a countdown of `seconds`, shown
+    // or hidden; the card opens once its assets are in.
+    void ShowQuestionCard(float seconds, bool timerShown);
     void LogEvent(const std::string& name, bool withId, bool withLevel = true) const;
 
 private:
@@ -162,6 +169,8 @@ private:
     void ExamClock();
     void ExamHelp();
     void ExamPass();
+    // The card's board shows its help.
+    void ShowHelp();
     int ExamPercent() const;
     // Whether an answer event may judge the card now.
     bool AcceptAnswer(bool delayed);

@@ -6,6 +6,8 @@
 #include "lessons/Lesson.h"
 #include "lessons/LessonCompletePopup.h"
 #include "lessons/LessonLayout.h"
+#include "lessons/LetterList.h"
+#include "lessons/LetterListArt.h"
 #include "lessons/PopupFit.h"
 #include "lessons/Progress.h"
 #include "lessons/Question.h"
@@ -254,11 +256,23 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     const Color skill = SkillColor(lesson.skill());
     lesson.progressControler = &BuildStrip(screen, palette, skill);
     Question& question = BuildCard(screen, lesson, palette, skill, lesson.skill() == Profile::SkillType::Listen);
-    AnswerList& answers = BuildGrid(screen, lesson, palette, skill);
-    Ref<AnswerList> grid = &answers;
-    question.timer->OnTimeout.Add([grid] {
-        if (grid) grid->AnswerTimeout(false);
-    });
+    SceneObject* answers = nullptr;
+    if (lesson.skill() == Profile::SkillType::Write) {
+        LetterList& board = LetterListArt::Build(screen, palette, skill, Right, Wrong);
+        lesson.letterListControler = &board;
+        Ref<LetterList> tiles = &board;
+        question.timer->OnTimeout.Add([tiles] {
+            if (tiles) tiles->AnswerTimeout();
+        });
+        answers = &board.Owner();
+    } else {
+        AnswerList& cards = BuildGrid(screen, lesson, palette, skill);
+        Ref<AnswerList> grid = &cards;
+        question.timer->OnTimeout.Add([grid] {
+            if (grid) grid->AnswerTimeout(false);
+        });
+        answers = &cards.Owner();
+    }
     SceneObject& menu = Box(screen, "LessonMenu", LessonLayout::Portrait.menu);
     lesson.lessonMenu = &menu;
     lesson.lessonMenuHelpButton = &PopupArt::PillButton(menu, "Help", "LESSONS_HELP", {0, 0}, 420, skill, Color::White());
@@ -266,7 +280,7 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     auto& layout = screen.AddComponent<LessonLayout>();
     layout.strip = &lesson.progressControler->Owner();
     layout.card = question.Owner().Parent();
-    layout.answers = &answers.Owner();
+    layout.answers = answers;
     layout.menu = &menu;
     layout.examMenu = lesson.examMenu;
     SceneObject& layer = SceneObject::Create(*screen.Parent(), "PopupLayer");

@@ -292,7 +292,11 @@ std::string Upper(std::string_view text) {
 
 } // namespace
 
-Sprite SettingsArt::Icon(std::string_view name) { return SpriteSheet::Named("Settings Icons/settings_icons", name); }
+Sprite SettingsArt::Icon(std::string_view name) {
+    const SpriteSheet::ByName& icons = UiSystem::Get().Sheet("Settings Icons/settings_icons");
+    const auto found = icons.find(name);
+    return found == icons.end() ? Sprite{} : found->second;
+}
 
 } // namespace tg::settings
 

@@ -6,9 +6,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 
-#include <map>
-#include <string>
-
 namespace tg {
 
 Sprite SpriteSheet::FromImage(const RgbaImage& image, float pixelsPerUnit) {
@@ -42,23 +39,6 @@ std::vector<SpriteSheet::NamedSprite> SpriteSheet::Load(std::string_view path) {
         return {};
     }
     return sprites;
-}
-
-Sprite SpriteSheet::Named(std::string_view path, std::string_view name) {
-    struct Loaded {
-        const Renderer* renderer = nullptr;
-        std::map<std::string, Sprite, std::less<>> sprites;
-    };
-    static std::map<std::string, Loaded, std::less<>> sheets;
-    const Renderer* renderer = UiSystem::Get().GetRenderer();
-    auto sheet = sheets.find(path);
-    if (sheet == sheets.end() || sheet->second.renderer != renderer) {
-        Loaded loaded{renderer, {}};
-        for (auto& [spriteName, sprite] : Load(path)) loaded.sprites[spriteName] = sprite;
-        sheet = sheets.insert_or_assign(std::string(path), std::move(loaded)).first;
-    }
-    const auto found = sheet->second.sprites.find(name);
-    return found == sheet->second.sprites.end() ? Sprite{} : found->second;
 }
 
 } // namespace tg

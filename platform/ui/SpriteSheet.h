@@ -3,6 +3,8 @@
 #include "platform/assets/RgbaImage.h"
 #include "platform/ui/Sprite.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,14 +18,12 @@ namespace tg {
 class SpriteSheet {
 public:
     using NamedSprite = std::pair<std::string, Sprite>;
+    using ByName = std::map<std::string, Sprite, std::less<>>;
 
     // In layout order; empty, with an error line, when either file is missing
     // or malformed. Without a renderer (a test without drawing) the sprites
     // keep their names and rectangles but have no texture.
     static std::vector<NamedSprite> Load(std::string_view path);
-    // One sprite of a sheet by its name; none when the sheet or the name is
-    // missing. Each sheet is loaded once per renderer.
-    static Sprite Named(std::string_view path, std::string_view name);
     // One picture resource as a whole sprite; none when it does not load.
     static Sprite FromImage(const RgbaImage& image, float pixelsPerUnit = 1);
 };

@@ -56,6 +56,13 @@ protected:
     RunResult RunScript(const std::string& name, const std::string& text) {
         return RunHeadless({"--config", configFile.string(), "--script", Write(name, text).string()});
     }
+    // The content service's requests; the account service is asked too (a new learner registers).
+    std::vector<TestPeer::Request> ContentRequests() const {
+        std::vector<TestPeer::Request> content;
+        for (TestPeer::Request& request : peer.Requests())
+            if (request.path == TestPeer::ContentPath) content.push_back(std::move(request));
+        return content;
+    }
     TestPeer peer;
     fs::path configFile;
     std::string contentKey;
@@ -110,7 +117,7 @@ expect scene Gone
     ASSERT_TRUE(profile.is_object()) << "the profile was not saved";
     EXPECT_EQ(profile["isFirstTimeStart"], false);
 
-    const auto requests = peer.Requests();
+    const auto requests = ContentRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].path, TestPeer::ContentPath);
     EXPECT_THAT(requests[0].fields, ElementsAre(Pair("op", "sync_cache"), Pair("app", "dev.tangocho.ja"),
@@ -120,7 +127,7 @@ expect scene Gone
     // The next start uses the stored copy and says so.
     const RunResult second = RunScript("second.txt", "expect scene Main\nwait 1\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    const auto again = peer.Requests();
+    const auto again = ContentRequests();
     ASSERT_EQ(again.size(), 2u);
     EXPECT_THAT(again[1].fields.at(3), Pair("ver", "1.0.7"));
 }

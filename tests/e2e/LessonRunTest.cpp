@@ -1,13 +1,8 @@
 #include "BinaryFixture.h"
-#include "platform/core/Build.h"
+#include "ProfileFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <iomanip>
-#include <sstream>
 
 namespace tg::e2e {
 namespace {
@@ -22,21 +17,7 @@ protected:
         return RunHeadless({"--script", script.string()}, {"TANGOCHO_TEST_SCENES=1"});
     }
     // The saved profile, decrypted by openssl under the deployment's save key.
-    json Profile() const {
-        const json config = json::parse(std::ifstream(tg::Build::SourceDir() / "config/tangocho.json"));
-        std::ostringstream hex;
-        for (unsigned char c : config["keys"]["save"].get<std::string>())
-            hex << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(c);
-        const std::string command = "/usr/bin/openssl enc -d -aes-256-ecb -base64 -A -K " + hex.str() + " -in '" +
-                                    (dataDir() / "profile.crypt").string() + "'";
-        std::string plain;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            std::array<char, 4096> buffer;
-            for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) plain.append(buffer.data(), n);
-            pclose(pipe);
-        }
-        return json::parse(plain);
-    }
+    json Profile() const { return ProfileFile::Read(dataDir()); }
     static const json* Find(const json& lists, const char* listName, const std::string& idField, const json& id) {
         for (const json& skill : lists)
             if (skill["skill"] == 0)
@@ -47,7 +28,7 @@ protected:
 };
 
 TEST_F(LessonRun, ALearnLessonOfOneWordStoresItsAnswersAndPaysOnTheWayHome) {
-    if (!fs::exists("/usr/bin/openssl")) GTEST_SKIP() << "no /usr/bin/openssl";
+    if (!ProfileFile::ToolExists()) GTEST_SKIP() << "no /usr/bin/openssl";
     const fs::path day = dir / "day.png", night = dir / "night.png";
     const RunResult run = RunScript(R"(load LessonSample
 tap Canvas/NoTours
