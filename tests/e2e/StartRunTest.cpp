@@ -20,7 +20,7 @@ protected:
         return RunHeadless({"--script", script.string()});
     }
     json Prepare() {
-        EXPECT_EQ(RunScript("tap Canvas/Start\nwait 1\n").exitCode, 0);
+        EXPECT_EQ(RunScript("tap Canvas/List/Content/Startup/Start\nwait 1\n").exitCode, 0);
         json profile = ProfileFile::Read(dataDir());
         profile["tutorialData"] = json::array();
         for (const char* name : {"basic", "lesson exam", "start lesson", "start exam", "manage notifications",
