@@ -29,11 +29,8 @@ constexpr float CardWidth = 900;
 
 // A small red dot in a corner of its parent that tells something waits.
 SceneObject& WaitingDot(SceneObject& parent, Vector2 position) {
-    SceneObject& dot = StartArt::Place(parent, "Notification", position, {40, 40});
-    Image& image = dot.AddComponent<Image>();
-    image.sprite = UiSystem::Get().Shapes().Circle();
-    image.color = Alert;
-    image.raycastTarget = false;
+    SceneObject& dot = PopupArt::Box(parent, "Notification", position, {40, 40});
+    PopupArt::Fill(dot, UiSystem::Get().Shapes().Circle(), Alert, false);
     dot.SetActive(false);
     return dot;
 }
@@ -88,10 +85,8 @@ Template CustomArt::CustomLessonPopup() {
                     SceneObject& row = StartArt::Place(*card, std::string(set.key + 13), {0, 250 - 170.0f * static_cast<float>(i)}, {800, 150});
                     colors.defaultColorImageList.emplace_back(&PopupArt::RoundedImage(row, Color::White(), 40));
                     SceneObject& badge = StartArt::Place(row, "Counter", {-320, 0}, {110, 110});
-                    Image& disc = badge.AddComponent<Image>();
-                    disc.sprite = UiSystem::Get().Shapes().Circle();
-                    disc.raycastTarget = false;
-                    colors.darkerColorImageList.emplace_back(&disc);
+                    colors.darkerColorImageList.emplace_back(
+                        &PopupArt::Fill(badge, UiSystem::Get().Shapes().Circle(), Color::White(), false));
                     Text& counter = PopupArt::Label(badge, "Count", {.size = 46, .color = Color::White(), .bold = true},
                                                     {0, 0}, {110, 110});
                     counter.wrap = false;

@@ -30,11 +30,7 @@ constexpr float RowHeight = 80;
 constexpr float RowStep = 90;
 
 Image& Disc(SceneObject& object, Color color) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = UiSystem::Get().Shapes().Circle();
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
+    return PopupArt::Fill(object, UiSystem::Get().Shapes().Circle(), color, false);
 }
 
 Localize& LocalizeOf(Text& label) { return *label.Owner().GetComponent<Localize>(); }
@@ -58,10 +54,7 @@ P& Invitation(SceneObject& layer, const char* name, std::string_view title, std:
 } // namespace
 
 SceneObject& StartArt::Place(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize(size);
-    return object;
+    return PopupArt::Box(parent, name.c_str(), position, size);
 }
 
 DotSlider& StartArt::GradeDots(SceneObject& card, float y, const FramePalette& palette) {
