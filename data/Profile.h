@@ -171,8 +171,9 @@ public:
     // records, exam failures, the true-or-false best and the alphabet texts
     // start again; account, settings, gates and the rest stay. Saves.
     void DeleteProfileProgress();
-    // After the leaderboard service took them. No save.
-    void ResetExpPoints();
+    // Takes away the points the leaderboard service has counted, per skill,
+    // lesson and day, so that points earned since stay. No save.
+    void SubtractExpPoints(const std::vector<ExpPointsType>& sent);
 
     ExportPorfileEnvelope ExportPorofile() const;
     // Applies an envelope of this application version; saves the profile and the

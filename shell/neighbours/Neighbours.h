@@ -7,6 +7,7 @@
 #include "platform/ui/Sprite.h"
 #include "shell/neighbours/NeighbourEntry.h"
 #include "shell/neighbours/NeighbourPopup.h"
+#include "shell/neighbours/UserTop.h"
 
 #include <functional>
 #include <optional>
@@ -51,6 +52,15 @@ struct Neighbours {
     static inline NeighbourEntry<void(std::function<void()> callback)> InternetManagerRegisteUser{
         "InternetManager.RegisteUser"};
     static inline NeighbourEntry<void()> InternetManagerShareAppInAdroid{"InternetManager.ShareAppInAdroid"};
+    // The leaderboard of a lesson (its id) or an exam (minus its level). The
+    // callback runs once, on the main thread, with the id asked for and a list
+    // that may be empty; `amount` is the caller's wish, the service decides.
+    using UserTopCallback = std::function<void(int id, std::vector<UserTop> list)>;
+    static inline NeighbourEntry<void(SkillType skill, int id, UserTopCallback callback, int amount)>
+        InternetManagerUserTopList{"InternetManager.UserTopList"};
+    // Drops the cached leaderboard of (skill, id), so the next request asks again.
+    static inline NeighbourEntry<void(SkillType skill, int id)> InternetManagerExpireUserTopList{
+        "InternetManager.ExpireUserTopList"};
     // The upload task; the caller runs it as its own.
     static inline NeighbourEntry<std::optional<Task>(bool aggressive, std::function<void(bool)> complete,
                                                      std::function<void()> newerSave)>
