@@ -5,6 +5,7 @@
 #include "lessons/Listen.h"
 #include "lessons/Write.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/services/MainThreadQueue.h"
 #include "shell/achievements/AchievementList.h"
 #include "shell/achievements/AchievementsScene.h"
 #include "shell/home/Main.h"
@@ -45,6 +46,15 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(
             AlphabetLessonPopup::CreateInstance(AlphabetArt::LessonPopup(), layer));
     };
+    // Until the online services rank them, every leaderboard comes back
+    // empty, a frame later as a reply would.
+    Neighbours::InternetManagerUserTopList = [](ProfileEnums::SkillType, int id,
+                                                Neighbours::UserTopCallback callback, int) {
+        MainThreadQueue::Get().Post([id, callback = std::move(callback)] {
+            if (callback) callback(id, {});
+        });
+    };
+    Neighbours::InternetManagerExpireUserTopList = [](ProfileEnums::SkillType, int) {};
     if (testScenes) TestScenes::Register(scenes);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/assets/RgbaImage.h"
 #include "platform/ui/Sprite.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +18,7 @@ namespace tg {
 class SpriteSheet {
 public:
     using NamedSprite = std::pair<std::string, Sprite>;
+    using ByName = std::map<std::string, Sprite, std::less<>>;
 
     // In layout order; empty, with an error line, when either file is missing
     // or malformed. Without a renderer (a test without drawing) the sprites

@@ -29,6 +29,18 @@ UiSystem& UiSystem::Get() {
 void UiSystem::SetRenderer(Renderer* renderer) {
     renderer_ = renderer;
     shapes_ = ShapeSprites(renderer);
+    sheets_.clear();
+}
+
+const SpriteSheet::ByName& UiSystem::Sheet(std::string_view path) {
+    if (const auto found = sheets_.find(path); found != sheets_.end()) return found->second;
+    SpriteSheet::ByName sprites;
+    for (auto& [name, sprite] : SpriteSheet::Load(path)) sprites.emplace(std::move(name), std::move(sprite));
+    if (sprites.empty()) {
+        static const SpriteSheet::ByName none;
+        return none;
+    }
+    return sheets_.emplace(std::string(path), std::move(sprites)).first->second;
 }
 
 void UiSystem::RegisterInlineSprite(const std::string& name, std::shared_ptr<Texture> texture) {

@@ -3,6 +3,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/ShapeSprites.h"
+#include "platform/ui/SpriteSheet.h"
 
 #include <functional>
 #include <map>
@@ -26,12 +27,16 @@ class UiSystem {
 public:
     static UiSystem& Get();
 
-    // Drops the shapes made with the previous renderer.
+    // Drops the shapes and sheets made with the previous renderer.
     void SetRenderer(Renderer* renderer);
     Renderer* GetRenderer() const { return renderer_; }
     void SetTextEngine(TextEngine* engine) { textEngine_ = engine; }
     TextEngine* GetTextEngine() const { return textEngine_; }
     ShapeSprites& Shapes() { return shapes_; }
+    // The sprites of SpriteSheet::Load(path) by name, decoded once per
+    // renderer: screens that come back meet the sheet already on the device.
+    // A sheet that does not load is tried again at the next call.
+    const SpriteSheet::ByName& Sheet(std::string_view path);
 
     // A sprite for rich text's <sprite name="..."> (the whole texture is drawn).
     void RegisterInlineSprite(const std::string& name, std::shared_ptr<Texture> texture);
@@ -55,6 +60,7 @@ private:
     Renderer* renderer_ = nullptr;
     TextEngine* textEngine_ = nullptr;
     ShapeSprites shapes_;
+    std::map<std::string, SpriteSheet::ByName, std::less<>> sheets_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> inlineSprites_;
     DrawList list_;
     std::vector<SceneObject*> roots_; // reused each frame

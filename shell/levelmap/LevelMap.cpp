@@ -10,8 +10,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/SpriteSheet.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "shell/frame/BackButtonManager.h"
 #include "shell/frame/SceneLoader.h"
 #include "shell/levelmap/LessonButton.h"
@@ -133,8 +133,8 @@ void LevelMap::Awake() {
         });
     }
     for (int sheet = 1; sheet <= IconSheetCount; ++sheet)
-        for (auto& [name, sprite] : SpriteSheet::Load(IconSheetPath + std::to_string(sheet)))
-            levelIconList[name] = std::move(sprite);
+        for (const auto& [name, sprite] : UiSystem::Get().Sheet(IconSheetPath + std::to_string(sheet)))
+            levelIconList[name] = sprite;
     Neighbours::InternetManagerRegisteUser({});
     // The scene marks every object destroying before the first OnDestroy; the
     // rows must leave before that to live on.

@@ -2,12 +2,10 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/SpriteSheet.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/frame/FramePalette.h"
@@ -20,7 +18,6 @@
 #include "shell/widgets/ButtonAnimated.h"
 #include "shell/widgets/SwipeManager.h"
 
-#include <map>
 #include <string>
 
 namespace tg {
@@ -81,16 +78,7 @@ ButtonAnimated& EntryButton(SceneObject& list, const Entry& entry, float y, cons
 } // namespace
 
 Sprite MenuArt::Icon(std::string_view name) {
-    static const Renderer* loadedFor = nullptr;
-    static bool loaded = false;
-    static std::map<std::string, Sprite, std::less<>> icons;
-    const Renderer* renderer = UiSystem::Get().GetRenderer();
-    if (!loaded || loadedFor != renderer) {
-        icons.clear();
-        for (auto& [iconName, sprite] : SpriteSheet::Load("Menu Icons/menu_icons")) icons[iconName] = sprite;
-        loadedFor = renderer;
-        loaded = true;
-    }
+    const SpriteSheet::ByName& icons = UiSystem::Get().Sheet("Menu Icons/menu_icons");
     const auto found = icons.find(name);
     return found == icons.end() ? Sprite{} : found->second;
 }

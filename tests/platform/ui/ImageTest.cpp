@@ -1,7 +1,10 @@
 #include "UiFixture.h"
 
+#include "platform/assets/Resources.h"
+#include "platform/core/Build.h"
 #include "platform/ui/Image.h"
 
+#include <filesystem>
 #include <set>
 
 using namespace tg;
@@ -173,6 +176,32 @@ TEST_F(ImageTest, ShapesAreAntiAliasedCachedAndSliced) {
 
     UiSystem::Get().SetRenderer(nullptr);
     EXPECT_FALSE(UiSystem::Get().Shapes().Circle()) << "no renderer, no shape";
+}
+
+TEST_F(ImageTest, SpriteSheetsAreDecodedOncePerRendererAndRetriedWhileMissing) {
+    const auto root = std::filesystem::temp_directory_path() / "tg-sheet-test";
+    std::filesystem::create_directories(root / "Sheets");
+    Resources::SetRoot(root);
+    EXPECT_TRUE(UiSystem::Get().Sheet("Sheets/icons").empty());
+    for (const char* extension : {".png", ".json"})
+        std::filesystem::copy_file(Build::GeneratedDir() / "Menu Icons" / (std::string("menu_icons") + extension),
+                                   root / "Sheets" / (std::string("icons") + extension),
+                                   std::filesystem::copy_options::overwrite_existing);
+
+    const SpriteSheet::ByName& icons = UiSystem::Get().Sheet("Sheets/icons");
+    ASSERT_FALSE(icons.empty()) << "a sheet that was missing is tried again";
+    const auto texture = icons.begin()->second.texture;
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(renderer.pixels.size(), 1u);
+    EXPECT_EQ(UiSystem::Get().Sheet("Sheets/icons").begin()->second.texture, texture);
+    EXPECT_EQ(renderer.pixels.size(), 1u) << "decoded once";
+
+    FakeRenderer other;
+    UiSystem::Get().SetRenderer(&other);
+    EXPECT_NE(UiSystem::Get().Sheet("Sheets/icons").begin()->second.texture, texture);
+    EXPECT_EQ(other.pixels.size(), 1u) << "a new renderer gets its own copy";
+    UiSystem::Get().Reset();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(ImageTest, ACutOutLeavesItsRectUndrawnWhileActive) {
