@@ -45,14 +45,18 @@ Profile::Profile() {
     Initialize();
     SaveManager::SetCourseLanguage(course);
     Load();
-    ChangeInterfaceLanguage(Dictionary::LanguageToCode(language));
-    Dictionary& dictionary = Dictionary::instance();
-    dictionary.SetWordFormat(wordFormat);
-    dictionary.SetLanguage(dictionaryVersion, course, language, "");
+    ApplyLanguage();
     // The low 32 bits of the local time.
     Random::Seed(static_cast<std::uint32_t>(Clock::LocalTicks()));
 }
 
+
+void Profile::ApplyLanguage() const {
+    ChangeInterfaceLanguage(Dictionary::LanguageToCode(language));
+    Dictionary& dictionary = Dictionary::instance();
+    dictionary.SetWordFormat(wordFormat);
+    dictionary.SetLanguage(dictionaryVersion, course, language, "");
+}
 
 std::int64_t Profile::UnixTimestamp() { return Clock::UnixSeconds(); }
 

@@ -65,9 +65,16 @@ struct Neighbours {
     static inline NeighbourEntry<std::optional<Task>(bool aggressive, std::function<void(bool)> complete,
                                                      std::function<void()> newerSave)>
         SyncProgressPopupSync{"SyncProgressPopup.Sync"};
-    enum class SyncPanel { Main, CreateAccount, LoginAccount, NewerSave };
+    enum class SyncPanel { Main, CreateAccount, LoginAccount, NewerSave, PreviousSave };
     static inline NeighbourEntry<NeighbourPopup<SyncPanel>(SceneObject& layer)> SyncProgressPopup{
         "SyncProgressPopup"};
+    // Asks the account service whether it keeps a save of this device; the
+    // callback says so. The task is the caller's, which runs it as its own.
+    static inline NeighbourEntry<std::optional<Task>(std::function<void(bool)> callback)> SyncProgressPopupRecover{
+        "SyncProgressPopup.Recover"};
+    // The store address of a course's own application ("market://details?id=...").
+    static inline NeighbourEntry<std::string(Dictionary::LanguageType course)> CrossPromoPopupGetAppLink{
+        "CrossPromoPopup.GetAppLink"};
     static inline NeighbourEntry<bool()> NotificationManagerInstance{"NotificationManager.instance"};
     static inline NeighbourEntry<bool()> NotificationManagerIsNotificationOn{"NotificationManager.IsNotificationOn"};
     static inline NeighbourEntry<bool()> NotificationManagerPermissionGranted{
