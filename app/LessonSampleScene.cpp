@@ -69,7 +69,7 @@ void LessonSampleScene::Build(Scene& scene) {
     tours.onClick.Add([] {
         for (const char* name : {LessonTourArt::LessonName, LessonTourArt::RepeatAudioName, LessonTourArt::HowToFinishName,
                                  LessonTourArt::CancelLessonName, LessonTourArt::ExamName, LessonTourArt::MuteMusicName,
-                                 LessonTourArt::DisableImageName})
+                                 LessonTourArt::DisableImageName, LessonTourArt::SpecialCharacterName})
             Profile::instance().MarkTutorialAsCompleted(name);
         Profile::instance().Save();
     });

@@ -94,4 +94,9 @@ Template LessonTourArt::DisableImage() {
                 {{"Step1", "TUTORIAL_DISABLE_IMAGE", "Hole Disable Image", "Arrow Disable Image", PointerType::Right, 0}});
 }
 
+Template LessonTourArt::SpecialCharacter() {
+    return Tour(SpecialCharacterName, {{"Step1", "TUTORIAL_WRITE_SPECIAL_CHARACTER", "Membrane Hole Keyboard",
+                                        "Arrow Keyboard", PointerType::Down, 300}});
+}
+
 } // namespace tg

@@ -15,6 +15,7 @@ public:
     static constexpr const char* ExamName = "lesson_exam";
     static constexpr const char* MuteMusicName = "lesson_mute_music";
     static constexpr const char* DisableImageName = "learn_disable_image";
+    static constexpr const char* SpecialCharacterName = "write_special_character";
 
     // Card, answers, then the help button: a tap on the lit help asks for help.
     static Template Lesson();
@@ -26,6 +27,8 @@ public:
     static Template Exam();
     static Template MuteMusic();
     static Template DisableImage();
+    // The Write board: where the special characters are typed.
+    static Template SpecialCharacter();
 };
 
 } // namespace tg

@@ -2,12 +2,16 @@
 
 #include "data/RemoteValues.h"
 #include "lessons/LessonArt.h"
+#include "lessons/LessonTourArt.h"
 #include "lessons/LetterList.h"
 #include "lessons/Progress.h"
 #include "lessons/Question.h"
 #include "platform/core/Log.h"
 #include "platform/core/UnicodeText.h"
 #include "platform/core/Utf.h"
+#include "platform/engine/SceneObject.h"
+#include "shell/menus/SideMenu.h"
+#include "shell/tutorial/TutorialStep.h"
 
 #include <array>
 #include <utility>
@@ -15,6 +19,33 @@
 namespace tg {
 
 void Write::Build(Scene& scene) { LessonArt::BuildScreen<Write>(scene); }
+
+Write::Write() : specialCharacterTutorial(LessonTourArt::SpecialCharacter()) {}
+
+void Write::Start() {
+    Lesson::Start();
+    Ref<Write> self(this);
+    if (SideMenu::instance) SideMenu::instance->OnTutorial.Add([self] { if (self) self->ReplayTutorial(); });
+}
+
+void Write::PrepareTutorial() {
+    if (!questionControler) return;
+    Ref<Write> self(this);
+    if (specialCharacterTutorial.Prepare(*this, [self](TutorialStep& step) {
+            if (self && self->letterListControler && step.Owner().Name() == "Step1")
+                LessonTour::Aim(step, {"Membrane Hole Keyboard", "Arrow Keyboard"},
+                                self->letterListControler->cardContainer);
+        }))
+        specialCharacterTutorial.HookOn(questionControler->OnShowQuestion, Ref<Object>(questionControler.Get()),
+                                        [self] { return self && self->showSpecialCharacterTutorial; });
+}
+
+void Write::ReplayTutorial() {
+    specialCharacterTutorial.Reset();
+    PrepareTutorial();
+    showSpecialCharacterTutorial = true;
+    if (questionControler) questionControler->OnShowQuestion.Invoke();
+}
 
 int Write::ExamHearts() const {
     // Until the service answers, the stored hearts stand.

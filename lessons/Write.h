@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lessons/Lesson.h"
+#include "lessons/LessonTour.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +21,12 @@ public:
         int fallback = 1;
     };
 
+    // Where the special characters are on the keyboard; shown when a card
+    // asks for them.
+    LessonTour specialCharacterTutorial;
     bool showSpecialCharacterTutorial = false;
+
+    Write();
 
     Profile::SkillType skill() const override { return Profile::SkillType::Write; }
     void AnswerCorrect(bool delayed) override;
@@ -28,6 +34,9 @@ public:
     void AnswerTimeout(bool delayed) override;
     void AnswerHelp(bool delayed) override;
     void ShowNextCard() override;
+    void Start() override;
+    void PrepareTutorial() override;
+    void ReplayTutorial();
 
     // What the board is asked for one word.
     struct WordPlan {

@@ -32,7 +32,7 @@ protected:
     static constexpr const char* TourNames[] = {
         LessonTourArt::LessonName,       LessonTourArt::RepeatAudioName, LessonTourArt::HowToFinishName,
         LessonTourArt::CancelLessonName, LessonTourArt::ExamName,        LessonTourArt::MuteMusicName,
-        LessonTourArt::DisableImageName};
+        LessonTourArt::DisableImageName, LessonTourArt::SpecialCharacterName};
 
     void SetUp() override {
         WidgetFixture::SetUp();

@@ -1,9 +1,12 @@
 #include "tests/lessons/LessonFixture.h"
 
+#include "lessons/LetterList.h"
+#include "lessons/Write.h"
 #include "platform/engine/SceneObject.h"
 #include "shell/menus/SideMenu.h"
 #include "shell/menus/UserMenu.h"
 #include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialPointer.h"
 
 namespace tg::test {
 namespace {
@@ -91,6 +94,48 @@ TEST_F(LessonTourTest, AReplayShowsOneTour) {
     EXPECT_EQ(copies, 1);
     TapInTour(LessonTourArt::LessonName, "Step1/Panel/Skip");
     EXPECT_FALSE(learn.IsPaused());
+}
+
+// Write's tour waits for a card that asks for special characters, shows on
+// it once with its arrow on the tiles and holds the run until it closes.
+TEST_F(LessonTourTest, TheSpecialCharacterTourWaitsForACardThatNeedsIt) {
+    Pending(LessonTourArt::SpecialCharacterName);
+    Write& write = Run<Write>({"2_1", "2_2", "2_3"});
+    Advance(0.2);
+    EXPECT_FALSE(write.IsPaused());
+    EXPECT_EQ(Showing(LessonTourArt::SpecialCharacterName), 0);
+    write.showSpecialCharacterTutorial = true; // what a Full-keyboard word with an accent sets
+    write.letterListControler->AnswerHelp();
+    Advance(4);
+    EXPECT_TRUE(write.IsPaused());
+    ASSERT_EQ(Showing(LessonTourArt::SpecialCharacterName), 1);
+    const SceneObject* arrow = write.popupLayer->Find(LessonTourArt::SpecialCharacterName)->Find("Step1/Arrow Keyboard");
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->GetComponent<TutorialPointer>()->pointToObject.Get(), write.letterListControler->cardContainer.Get());
+    TapInTour(LessonTourArt::SpecialCharacterName, "Step1/Panel/Finish");
+    EXPECT_FALSE(write.IsPaused());
+    EXPECT_TRUE(Profile::instance().IsTutorialCompleted(LessonTourArt::SpecialCharacterName));
+    write.letterListControler->AnswerHelp();
+    Advance(4);
+    EXPECT_FALSE(write.IsPaused());
+    EXPECT_EQ(Showing(LessonTourArt::SpecialCharacterName), 0);
+}
+
+// The toolbar's tutorial button on Write shows the special-character tour at
+// once, one copy however often it is pressed.
+TEST_F(LessonTourTest, AWriteReplayShowsOneSpecialCharacterTour) {
+    Write& write = Run<Write>({"2_1"});
+    for (int i = 0; i < 2; ++i) SideMenu::instance->OnTutorial.Invoke();
+    Advance(0.2);
+    EXPECT_TRUE(write.IsPaused());
+    int copies = 0;
+    for (const auto& child : write.popupLayer->Children())
+        if (child->Name() == LessonTourArt::SpecialCharacterName && !child->IsDestroying()) ++copies;
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(Showing(LessonTourArt::SpecialCharacterName), 1);
+    TapInTour(LessonTourArt::SpecialCharacterName, "Step1/Panel/Finish");
+    EXPECT_FALSE(write.IsPaused());
+    EXPECT_TRUE(write.letterListControler->cardContainer->ActiveInHierarchy());
 }
 
 } // namespace
