@@ -10,9 +10,10 @@
 #include "shell/achievements/AchievementsScene.h"
 #include "shell/home/Main.h"
 #include "shell/home/MainScene.h"
-#include "shell/home/SettingsStandIn.h"
 #include "shell/levelmap/LevelMap.h"
 #include "shell/levelmap/LevelMapScene.h"
+#include "settings/Settings.h"
+#include "settings/SettingsScene.h"
 #include "shell/neighbours/Neighbours.h"
 #include "trainers/alphabet/Alphabet.h"
 #include "trainers/alphabet/AlphabetArt.h"
@@ -27,7 +28,7 @@ namespace tg {
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(Main::SceneName, MainScene::Build);
-    scenes.Register(SettingsStandIn::SceneName, SettingsStandIn::Build);
+    scenes.Register(settings::Settings::SceneName, settings::SettingsScene::Build);
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
     scenes.Register(Write::SceneName, Write::Build);

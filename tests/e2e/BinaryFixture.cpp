@@ -38,7 +38,7 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
     const auto changed = [&](const std::string& entry) {
         const std::string name = entry.substr(0, entry.find('='));
         if (name == "TANGOCHO_CONFIG" || name == "TANGOCHO_TEST_SCENES" || name == "TANGOCHO_ADS" ||
-            name == "TANGOCHO_OFFLINE")
+            name == "TANGOCHO_OFFLINE" || name == "LANG" || name == "LC_ALL" || name == "LC_MESSAGES")
             return true;
         for (const std::string& c : changes)
             if (c.substr(0, c.find('=')) == name) return true;
@@ -46,8 +46,13 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
     };
     for (char** e = environ; *e; ++e)
         if (!changed(*e)) env.emplace_back(*e);
-    for (const std::string& c : changes)
+    bool language = false;
+    for (const std::string& c : changes) {
         if (c.find('=') != std::string::npos) env.push_back(c);
+        language = language || c.starts_with("LANG=");
+    }
+    // A first start takes the desktop's language: runs are in English unless they name one.
+    if (!language) env.emplace_back("LANG=C.UTF-8");
     return env;
 }
 

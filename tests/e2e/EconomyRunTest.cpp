@@ -59,7 +59,7 @@ protected:
     std::string Shot(const std::string& name) { return "screenshot " + (dir / (name + ".png")).string() + "\n"; }
 
     // A new learner's setup, which the home screen sends back to.
-    const std::string PastSetup = "tap Canvas/Start\nwait 1\n";
+    const std::string PastSetup = "tap Canvas/List/Content/Startup/Start\nwait 1\n";
     static constexpr const char* Row = "Canvas/List/Content/AchievementListItem";
     static constexpr const char* Dialog = "Canvas/PopupLayer/RewardPopup/Panel";
 };

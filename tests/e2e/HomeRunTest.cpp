@@ -79,7 +79,7 @@ TEST_F(HomeRun, ANewLearnerGetsPastTheSetupBrowsesAndLeavesWithTwoBackPresses) {
 
     const fs::path day = dir / "home_day.png";
     const RunResult first = RunScript("first.txt", R"(expect scene Settings
-tap Canvas/Start
+tap Canvas/List/Content/Startup/Start
 wait 1
 expect scene Main
 expect active Canvas/PopupLayer/basic/Step0 true

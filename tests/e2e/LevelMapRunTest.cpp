@@ -58,7 +58,7 @@ protected:
 // drawer asked for (the remote value "default" leaves it to the profile).
 TEST_F(LevelMapRun, TheMapShowsItsRowsScrollsKeepsItsRowsAndTheDrawerOpensAnotherSkill) {
     if (!fs::exists("/usr/bin/openssl")) GTEST_SKIP() << "no /usr/bin/openssl";
-    ASSERT_EQ(RunScript("setup.txt", "tap Canvas/Start\nwait 1\n").exitCode, 0);
+    ASSERT_EQ(RunScript("setup.txt", "tap Canvas/List/Content/Startup/Start\nwait 1\n").exitCode, 0);
     json profile = ReadSave("profile.crypt");
     ASSERT_TRUE(profile.is_object());
     for (json& level : profile["userLevel"])

@@ -20,7 +20,8 @@ struct Screens {
 };
 
 const std::vector<Screens> Cases = {
-    {"main", {}, "SHOT settings_first\ntap Canvas/Start\nwait 0.5\nSHOT main_first\nwait 4\nSHOT main_later\n"},
+    // The setup shows today's date, so its pictures are the settings run's, not references.
+    {"main", {}, "tap Canvas/List/Content/Startup/Start\nwait 0.5\nSHOT main_first\nwait 4\nSHOT main_later\n"},
     {"small", {"--size", "600x800"}, "wait 4\nSHOT main_600x800\n"}, // past the setup of the case before
     {"text", {}, "load TextSample\nSHOT text_sample\n"},
     {"input", {}, "load InputSample\ntap Canvas/Button\nSHOT input_sample\n"},

@@ -26,9 +26,9 @@ TEST_F(ScriptRun, ExpectationsThatHoldExitZero) {
     const fs::path dump = dir / "tree.json";
     const RunResult run = RunScript(R"(# a new learner starts in the setup
 expect scene Settings
-expect text Canvas/Title 単語帳
-expect active Canvas/Start true
-tap Canvas/Start
+expect text Canvas/List/Content/Startup/Start/Label "Start learning"
+expect active Canvas/List/Content/Startup/Start true
+tap Canvas/List/Content/Startup/Start
 wait 0.5
 expect scene Main
 dump )" + dump.string() + "\n");
@@ -41,16 +41,18 @@ dump )" + dump.string() + "\n");
 
 TEST_F(ScriptRun, AFailedExpectationSaysWhatItSawAndStops) {
     const fs::path after = dir / "after.png";
-    const RunResult run = RunScript("expect scene Settings\n\nexpect text Canvas/Title Tangocha\nscreenshot " +
-                                    after.string() + "\n");
+    const RunResult run = RunScript(
+        "expect scene Settings\n\nexpect text Canvas/List/Content/Startup/Start/Label Begin\nscreenshot " +
+        after.string() + "\n");
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_THAT(run.err, HasSubstr("tangocho: " + script.string() +
-                                   ":3: expect text Canvas/Title: expected 'Tangocha' but found '単語帳'"));
+                                   ":3: expect text Canvas/List/Content/Startup/Start/Label: expected 'Begin' but found 'Start learning'"));
     EXPECT_FALSE(fs::exists(after));
 
     const std::vector<std::pair<std::string, std::string>> failures = {
         {"expect scene Home", "expect scene: expected 'Home' but found 'Settings'"},
-        {"expect active Canvas/Start false", "expect active Canvas/Start: expected false but found true"},
+        {"expect active Canvas/List/Content/Startup/Start false",
+         "expect active Canvas/List/Content/Startup/Start: expected false but found true"},
         {"expect text Canvas/Nothing x", "expect text Canvas/Nothing: no object at this path"},
         {"expect text Canvas x", "expect text Canvas: the object has no Text"},
         {"tap Canvas/Nothing", "tap Canvas/Nothing: no object at this path"},

@@ -16,7 +16,6 @@
 #include "shell/home/HomeRank.h"
 #include "shell/home/Main.h"
 #include "shell/home/MainScene.h"
-#include "shell/home/SettingsStandIn.h"
 #include "shell/levelmap/LevelMap.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/menus/UserMenu.h"
@@ -84,7 +83,7 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         SceneManager::Get().Register(Main::SceneName, MainScene::Build);
-        SceneManager::Get().Register(SettingsStandIn::SceneName, SettingsStandIn::Build);
+        SceneManager::Get().Register("Settings", [](Scene& s) { SceneObject::CreateRoot(s, "SettingsStandIn"); });
         SceneManager::Get().Register("LevelMap", [](Scene& s) { SceneObject::CreateRoot(s, "LevelMapStandIn"); });
         Profile& profile = Profile::instance();
         profile.DeleteProfileProgress();
@@ -146,12 +145,14 @@ protected:
     }
 };
 
-TEST_F(HomeTest, ANewLearnerPassesTheSetupStandInToTheHome) {
+TEST_F(HomeTest, ANewLearnerIsSentToTheSetupUntilItEnds) {
     Profile::instance().isFirstTimeStart = true;
     Visit();
     Ticks(60);
     ASSERT_EQ(ActiveName(), "Settings");
-    SettingsStandIn::FinishSetup();
+    // What the setup's start button does.
+    Profile::instance().isFirstTimeStart = false;
+    SceneManager::Get().LoadScene(Main::SceneName);
     Ticks(120);
     EXPECT_EQ(ActiveName(), "Main");
     EXPECT_FALSE(Profile::instance().isFirstTimeStart);
