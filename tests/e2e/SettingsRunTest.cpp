@@ -91,7 +91,8 @@ expect text Canvas/PopupLayer/LanguageSettings/Panel/List/Content/Arabic/Label Ø
 screenshot )" + Shot("language_arabic") + "\n",
                                       {"LANG=ar_SA.UTF-8"});
     ASSERT_EQ(setup.exitCode, 0) << setup.err;
-    night["isFirstTimeStart"] = false;
+    night["isFirstTimeStart"] = false; // the setup stores its detected language with its first save
+    night["language"] = 8;
     WriteSave("profile.crypt", night);
     const RunResult menu = RunScript("night_menu.txt", R"(load Settings
 wait 0.5
