@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -127,11 +126,12 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
 
 Task AssetBundle::LoadFromFileAsync(std::filesystem::path file, std::string hash, Callback done) {
     // Reading and hashing a bundle of a few megabytes takes milliseconds: a
-    // worker does it, and a later frame opens the archive. Stopping the task
-    // waits for the worker.
+    // worker does it while this frame ends, and the next frame opens the
+    // archive, waiting for the worker when it is not done yet. Always the next
+    // frame, however fast frames are drawn, so that a run on the fixed step
+    // meets the same frames every time. Stopping the task waits for the worker.
     std::future<ReadResult> checked = std::async(std::launch::async, ReadChecked, file, hash);
-    do co_await Wait::NextFrame();
-    while (checked.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    co_await Wait::NextFrame();
     done(OpenChecked(file, checked.get()));
 }
 

@@ -27,6 +27,12 @@ public:
 
     virtual Vector2 OutputSize() const = 0;
     virtual void BeginFrame(Color clear) = 0;
+    // Starts a frame that changes only the pixels inside area (output pixels,
+    // whole numbers): the rest keeps the last presented picture, and every
+    // draw is clipped to the area. False, with nothing started, when the
+    // renderer keeps no picture to change (none yet, a dropped one, another
+    // size) or cannot draw part of one.
+    virtual bool BeginFrameWithin(Color, Rect) { return false; }
     virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
     // Clips later draws to the rectangle (output pixels, y down), intersected

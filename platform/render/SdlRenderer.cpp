@@ -164,6 +164,31 @@ void SdlRenderer::BeginFrame(Color clear) {
         if ((w != frameWidth_ || h != frameHeight_ || !frame_) && !MakeFrameTarget(w, h)) return;
         SDL_SetRenderTarget(device_->renderer, frame_);
     }
+    area_ = {0, 0, frameWidth_, frameHeight_};
+    wholeFrame_ = true;
+    StartFrame(clear);
+}
+
+// The frame target keeps the last picture between frames, the window's
+// target texture as the headless surface.
+bool SdlRenderer::BeginFrameWithin(Color clear, Rect area) {
+    if (inFrame_ || !hasFrame_ || droppedFrame_) return false;
+    if (device_->window) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(device_->renderer, &w, &h);
+        if (w != frameWidth_ || h != frameHeight_ || !frame_) return false;
+        SDL_SetRenderTarget(device_->renderer, frame_);
+    }
+    const SDL_Rect frame{0, 0, frameWidth_, frameHeight_};
+    const int left = int(std::floor(area.x)), top = int(std::floor(area.y));
+    const SDL_Rect part{left, top, int(std::ceil(area.Right())) - left, int(std::ceil(area.Top())) - top};
+    if (!SDL_IntersectRect(&frame, &part, &area_)) area_ = {0, 0, 0, 0};
+    wholeFrame_ = SDL_RectEquals(&area_, &frame);
+    StartFrame(clear);
+    return true;
+}
+
+void SdlRenderer::StartFrame(Color clear) {
     droppedFrame_ = false;
     inFrame_ = true;
     if (!frame_) {
@@ -174,17 +199,21 @@ void SdlRenderer::BeginFrame(Color clear) {
     ApplyClip();
     const SDL_Color c = ToSdl(clear);
     if (softwareQuads_) {
-        softwareQuads_->Clear(c);
-    } else {
+        softwareQuads_->Clear(c, wholeFrame_ ? nullptr : &area_);
+    } else if (wholeFrame_) {
         SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
         SDL_RenderClear(device_->renderer);
+    } else if (!clipEmpty_) {
+        SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
+        SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(device_->renderer, &area_);
     }
     SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (!inFrame_ || vertices.empty()) return;
-    if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) return;
+    if (clipEmpty_) return;
     scratch_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -224,12 +253,16 @@ void SdlRenderer::PopClip() {
 }
 
 // An empty clip is not handed to SDL (which reads it as "no clip"):
-// DrawTriangles skips drawing while it is in force.
+// DrawTriangles skips drawing while it is in force. A frame that changes only
+// part of the picture clips everything to that part.
 void SdlRenderer::ApplyClip() {
-    if (clips_.empty() || SDL_RectEmpty(&clips_.back())) {
+    SDL_Rect clip = clips_.empty() ? area_ : clips_.back();
+    if (!wholeFrame_ && !clips_.empty() && !SDL_IntersectRect(&clips_.back(), &area_, &clip)) clip = {0, 0, 0, 0};
+    clipEmpty_ = SDL_RectEmpty(&clip);
+    if (clipEmpty_ || (clips_.empty() && wholeFrame_)) {
         SDL_RenderSetClipRect(device_->renderer, nullptr);
     } else {
-        SDL_RenderSetClipRect(device_->renderer, &clips_.back());
+        SDL_RenderSetClipRect(device_->renderer, &clip);
     }
 }
 

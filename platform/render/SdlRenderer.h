@@ -37,6 +37,7 @@ public:
 
     Vector2 OutputSize() const override;
     void BeginFrame(Color clear) override;
+    bool BeginFrameWithin(Color clear, Rect area) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
     void PushClip(Rect rect) override;
@@ -57,6 +58,7 @@ private:
     explicit SdlRenderer(std::shared_ptr<Device> device);
     bool MakeFrameTarget(int width, int height);
     std::shared_ptr<Texture> MakeTexture(SDL_Surface* argb);
+    void StartFrame(Color clear);
     void ApplyClip();
 
     std::shared_ptr<Device> device_;
@@ -65,6 +67,9 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     bool inFrame_ = false, hasFrame_ = false, droppedFrame_ = false, loggedDrawError_ = false;
     std::vector<SDL_Rect> clips_;
+    SDL_Rect area_{};          // what this frame may change
+    bool wholeFrame_ = true;   // area_ is the whole frame
+    bool clipEmpty_ = false;   // draws are dropped
     std::vector<SDL_Vertex> scratch_;
 };
 

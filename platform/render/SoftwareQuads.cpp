@@ -50,8 +50,10 @@ void SoftwareQuads::SetCanvas(SDL_Surface* surface, int width, int height) {
     clearPending_ = false;
 }
 
-void SoftwareQuads::Clear(SDL_Color color) {
+void SoftwareQuads::Clear(SDL_Color color, const SDL_Rect* area) {
     clear_ = color;
+    clearAll_ = !area;
+    if (area) clearArea_ = *area;
     clearPending_ = true;
     if (!canvas_) ClearNow();
 }
@@ -67,13 +69,22 @@ void SoftwareQuads::ClearNow() {
     if (canvas_) {
         SDL_RenderFlush(renderer_);
         const Uint32 pixel = Uint32(clear_.a) << 24 | Uint32(clear_.r) << 16 | Uint32(clear_.g) << 8 | clear_.b;
-        for (int y = 0; y < canvasHeight_; ++y)
-            std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_->pixels) + std::size_t(y) * canvas_->pitch),
-                        canvasWidth_, pixel);
+        SDL_Rect area{0, 0, canvasWidth_, canvasHeight_};
+        if (!clearAll_ && !SDL_IntersectRect(&clearArea_, &area, &area)) return;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_->pixels) + std::size_t(y) * canvas_->pitch) + area.x,
+                        area.w, pixel);
         return;
     }
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer_);
+    if (clearAll_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    if (SDL_RectEmpty(&clearArea_)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &clearArea_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 // An untextured quad within the clip, as SDL would draw it: opaque replaces,
@@ -87,8 +98,11 @@ void SoftwareQuads::Span(const SDL_Rect& rect, SDL_Color color) {
         if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return;
     }
     if (!SDL_IntersectRect(&rect, &bounds, &area)) return;
-    if (color.a == 255 && SDL_RectEquals(&area, &bounds) && bounds.w == canvasWidth_ && bounds.h == canvasHeight_)
-        clearPending_ = false; // every pixel is replaced
+    const SDL_Rect cleared = clearAll_ ? SDL_Rect{0, 0, canvasWidth_, canvasHeight_} : clearArea_;
+    SDL_Rect covered{};
+    if (clearPending_ && color.a == 255 && SDL_IntersectRect(&area, &cleared, &covered) &&
+        SDL_RectEquals(&covered, &cleared))
+        clearPending_ = false; // every pixel it would clear is replaced
     ClearNow();
     SDL_RenderFlush(renderer_);
     const Uint32 a = color.a, keep = 255 - a;

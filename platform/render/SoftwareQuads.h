@@ -35,9 +35,10 @@ public:
     // The pixels SDL draws into, rows from the top, of which the frame is the
     // top-left width × height; null surface: none at hand.
     void SetCanvas(SDL_Surface* surface, int width, int height);
-    // Starts a frame. With a canvas the clear waits for the first draw, which
-    // saves it when that draw is an opaque fill of the whole frame.
-    void Clear(SDL_Color color);
+    // Starts a frame, clearing the whole frame or only area. With a canvas the
+    // clear waits for the first draw, which saves it when that draw is an
+    // opaque fill of all it would clear.
+    void Clear(SDL_Color color, const SDL_Rect* area = nullptr);
     // Ends the frame; a clear still waiting is done.
     void Finish();
 
@@ -74,6 +75,8 @@ private:
     int canvasWidth_ = 0, canvasHeight_ = 0;
     bool clearPending_ = false;
     SDL_Color clear_{};
+    bool clearAll_ = true;
+    SDL_Rect clearArea_{}; // when not all
 };
 
 } // namespace tg

@@ -13,9 +13,12 @@ class Texture;
 
 // Collects a frame's triangles in scene space (y up) and its clips, and at End
 // hands them to the renderer in output pixels (y down), batched while the
-// texture stays the same. A frame that would draw exactly what the one before
-// drew, at the same output size and clear colour, is not drawn again: the
-// renderer shows its last picture. The buffers are kept between frames.
+// texture stays the same. The picture is the fans in order, each under its
+// clip. A frame that would draw exactly what the one before drew, at the same
+// output size and clear colour, is not drawn again: the renderer shows its
+// last picture. When only some fans changed, the renderer redraws only the
+// rectangle they cover, before and after, with the fans that reach into it;
+// the rest of the last picture stays. The buffers are kept between frames.
 class DrawList {
 public:
     void Begin(Renderer& renderer, Vector2 sceneSize, Color clear);
@@ -27,8 +30,8 @@ public:
     void PopClip();
     // Whether a scene-space rectangle can show inside the current clip.
     bool IsVisible(const Rect& sceneRect) const;
-    // Draws the frame, or has the renderer show the last one again when
-    // nothing changed; true when it was drawn.
+    // Draws the frame, in whole or within what changed, or has the renderer
+    // show the last one again when nothing changed; true when it drew.
     bool End();
 
 private:
@@ -36,9 +39,17 @@ private:
     struct Command {
         Step step;
         const Texture* texture; // Draw; read only while its frame is recorded
-        std::uint64_t textureId;
         int firstVertex, vertexCount, firstIndex, indexCount;
+        int firstFan, fanCount;
         Rect clip; // PushClip, output pixels
+    };
+    struct Fan {
+        std::uint64_t textureId; // by id: an address can be reused by a new texture
+        int firstVertex, vertexCount, firstIndex;
+        bool clipped;
+        Rect clip;   // output pixels, all the clips in force intersected
+        Rect bounds; // whole output pixels it may touch, within its clip
+        bool SameAs(const Fan& other, const Vertex* vertices, const Vertex* otherVertices) const;
     };
     // Everything a frame's picture depends on.
     struct Frame {
@@ -48,8 +59,14 @@ private:
         std::vector<Vertex> vertices;
         std::vector<int> indices; // from each command's first vertex
         std::vector<Command> commands;
-        bool SamePicture(const Frame& other) const;
+        std::vector<Fan> fans;
     };
+    enum class Change { None, Within, All };
+    // How this frame's picture differs from the last one's; Within sets the
+    // output rectangle that holds every difference.
+    Change ChangeFrom(const Frame& last, Rect& area) const;
+    // Draw commands in full, or only their fans that reach into area.
+    void Replay(const Rect* area);
 
     Command& Batch(const Texture* texture);
     Vector2 ToOutput(Vector2 p) const;
@@ -57,7 +74,9 @@ private:
     Renderer* renderer_ = nullptr;
     Vector2 scale_{1, 1};
     float sceneHeight_ = 0;
-    std::vector<Rect> clips_; // scene space, each within the one before
+    std::vector<Rect> clips_;       // scene space, each within the one before
+    std::vector<Rect> outputClips_; // the same in output pixels
+    std::vector<int> partIndices_;  // reused by Replay
     Frame frame_, last_;
 };
 

@@ -56,6 +56,7 @@ void UiSystem::Reset() {
     SetRenderer(nullptr);
     textEngine_ = nullptr;
     inlineSprites_.clear();
+    list_ = DrawList{};
 }
 
 void UiSystem::Layout() {

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 using namespace tg;
 using namespace tg::test;
@@ -152,7 +151,7 @@ TEST_F(AssetBundleTest, LoadsAFileOnlyWhenItMatchesItsHash) {
     EXPECT_FALSE(AssetBundle::LoadFromFile(file_, hash));
 }
 
-TEST_F(AssetBundleTest, AsynchronousLoadsDeliverOnALaterFrame) {
+TEST_F(AssetBundleTest, AsynchronousLoadsDeliverOnTheNextFrame) {
     Loader& owner = MakeOwner();
     std::shared_ptr<AssetBundle> bundle;
     bool bundleDelivered = false;
@@ -161,11 +160,9 @@ TEST_F(AssetBundleTest, AsynchronousLoadsDeliverOnALaterFrame) {
         bundleDelivered = true;
     }));
     EXPECT_FALSE(bundleDelivered);
-    // The file is read on a worker: a frame or a few.
-    for (int i = 0; i < 600 && !bundleDelivered; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Frame();
-    }
+    // Read on a worker, and delivered on the next frame however quickly it
+    // comes, so that runs on the fixed step meet the same frames each time.
+    Frame();
     ASSERT_TRUE(bundleDelivered);
     ASSERT_TRUE(bundle);
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 
 #include <functional>
@@ -78,4 +79,149 @@ TEST_F(RedrawTest, AnUnchangedScreenIsShownAgainAndEveryChangeDrawsTheNextFrame)
 TEST_F(RedrawTest, ARendererWithoutItsLastPictureDrawsAgain) {
     renderer.keepsFrames = false;
     EXPECT_EQ(Drawn(3), 3);
+}
+
+// A change redraws the rectangle its fans covered and cover, with the fans
+// that reach into it; the clear colour or the output size redraws the whole.
+TEST_F(RedrawTest, AChangeRedrawsOnlyWhatItCoversBeforeAndAfter) {
+    renderer.drawsParts = true;
+    Object("A").Transform().anchoredPosition = {-300, 600};
+    Object("B").Transform().anchoredPosition = {300, -600};
+    ASSERT_EQ(Drawn(), 1);
+    ASSERT_TRUE(renderer.parts.empty()) << "the first frame is whole";
+    const Rect a = Object("A").Transform().WorldRect(), b = Object("B").Transform().WorldRect();
+    const auto covers = [](const Rect& area, const Rect& scene) { // scene rect in output pixels, y down
+        return area.x <= scene.x && area.Right() >= scene.Right() && area.y <= 1920 - scene.Top() &&
+               area.Top() >= 1920 - scene.y;
+    };
+
+    Object("B").Transform().anchoredPosition = {320, -600};
+    ASSERT_EQ(Drawn(), 1);
+    ASSERT_EQ(renderer.parts.size(), 1u);
+    const Rect part = renderer.parts.back();
+    EXPECT_TRUE(covers(part, b)) << "where B was";
+    EXPECT_TRUE(covers(part, Object("B").Transform().WorldRect())) << "where B is";
+    EXPECT_FALSE(covers(part, a));
+    EXPECT_LT(part.width * part.height, 4 * b.width * b.height);
+    const Rect drawn = renderer.Bounds();
+    EXPECT_GE(drawn.y, part.y) << "A's fans are left out";
+    EXPECT_LE(drawn.Top(), part.Top());
+
+    labels[0]->text = "A longer label";
+    ASSERT_EQ(Drawn(), 1);
+    const Rect label = renderer.parts.back();
+    EXPECT_LT(label.y, 1920 - a.y) << "around A's label";
+    EXPECT_GT(label.Top(), 1920 - a.Top());
+    EXPECT_LT(label.Top(), 1920 - Object("B").Transform().WorldRect().Top()) << "clear of B";
+
+    const std::size_t parts = renderer.parts.size();
+    UiSystem::Get().clearColor = Color::Rgba(9, 9, 9);
+    EXPECT_EQ(Drawn(), 1);
+    SetScreen({1920, 1080});
+    EXPECT_EQ(Drawn(), 1);
+    EXPECT_EQ(renderer.parts.size(), parts) << "a new clear colour or size draws the whole frame";
+    UiSystem::Get().clearColor = Color::Black();
+}
+
+// On the software renderer, a frame drawn within what changed is the picture
+// a whole frame draws, pixel for pixel: rotated, translucent, sliced, filled,
+// masked and text fans over a plain clear.
+class PartialRedrawTest : public ::testing::Test {
+protected:
+    static constexpr int Width = 360, Height = 640;
+    void SetUp() override {
+        Engine::Get().Reset();
+        UiSystem::Get().Reset();
+        sdl = SdlRenderer::CreateHeadless(Width, Height);
+        ASSERT_TRUE(sdl);
+        text = std::make_unique<TextEngine>(*sdl);
+        UiSystem::Get().SetRenderer(sdl.get());
+        UiSystem::Get().SetTextEngine(text.get());
+        UiSystem::Get().clearColor = Color::Rgba(30, 60, 90);
+        Engine::Get().SetBackend(&backend);
+        Engine::Get().SetScreenSize({1080, 1920});
+    }
+    void TearDown() override {
+        Engine::Get().Reset();
+        Engine::Get().SetBackend(nullptr);
+        UiSystem::Get().Reset();
+        UiSystem::Get().clearColor = Color::Black();
+    }
+    static SceneObject& Add(SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
+        SceneObject& o = SceneObject::Create(parent, name);
+        o.Transform().anchoredPosition = at;
+        o.Transform().sizeDelta = size;
+        return o;
+    }
+    static Image& Picture(SceneObject& parent, const char* name, Vector2 at, Vector2 size, Color color) {
+        Image& image = Add(parent, name, at, size).AddComponent<Image>();
+        image.color = color;
+        return image;
+    }
+    std::vector<std::uint32_t> Pixels() {
+        std::vector<std::uint32_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(sdl->ReadPixels(pixels, w, h));
+        return pixels;
+    }
+    void Frame() { Engine::Get().RunFrame(1.0 / 60); }
+
+    std::unique_ptr<SdlRenderer> sdl;
+    std::unique_ptr<TextEngine> text;
+    test::FrameBackend backend;
+};
+
+TEST_F(PartialRedrawTest, AFrameDrawnWithinWhatChangedIsTheWholeFramesPicture) {
+    SceneObject& canvas = SceneObject::CreateRoot(SceneManager::Get().ActiveScene(), "Canvas");
+    canvas.AddComponent<Canvas>();
+    ShapeSprites& shapes = UiSystem::Get().Shapes();
+    Image& panel = Picture(canvas, "Panel", {0, 300}, {700, 500}, Color::Rgba(240, 230, 210, 200));
+    panel.sprite = shapes.RoundedRect(40);
+    panel.type = Image::Type::Sliced;
+    Image& disc = Picture(canvas, "Disc", {-150, 250}, {260, 260}, Color::Rgba(200, 40, 40, 160));
+    disc.sprite = shapes.Circle();
+    Image& square = Picture(canvas, "Square", {170, 330}, {180, 180}, Color::Rgba(20, 160, 60, 220));
+    square.Owner().Transform().localRotation = 30;
+    Image& dial = Picture(canvas, "Dial", {0, -200}, {300, 300}, Color::Rgba(250, 200, 0));
+    dial.sprite = shapes.Circle();
+    dial.type = Image::Type::Filled;
+    dial.fillAmount = 0.6f;
+    Text& label = Add(canvas, "Label", {0, -520}, {800, 120}).AddComponent<Text>();
+    label.text = "Partial 123";
+    label.fontSize = 72;
+    SceneObject& window = Add(canvas, "Window", {0, 650}, {400, 160});
+    window.AddComponent<Mask>().showMaskGraphic = false;
+    Picture(window, "Inside", {150, 0}, {400, 300}, Color::Rgba(90, 0, 160, 180));
+    CanvasGroup& group = Add(canvas, "Group", {-300, -750}, {200, 200}).AddComponent<CanvasGroup>();
+    Picture(group.Owner(), "Faded", {0, 0}, {200, 200}, Color::Rgba(255, 255, 255));
+    Frame();
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a changed label", [&] { label.text = "Partial 45678"; }},
+        {"a moved disc", [&] { disc.Owner().Transform().anchoredPosition = {-160, 237}; }},
+        {"a turned square", [&] { square.Owner().Transform().localRotation = 47; }},
+        {"a colour", [&] { panel.color = Color::Rgba(250, 250, 250, 120); }},
+        {"a fill", [&] { dial.fillAmount = 0.35f; }},
+        {"a group's alpha", [&] { group.alpha = 0.4f; }},
+        {"a masked child moved", [&] { window.Find("Inside")->Transform().anchoredPosition = {-90, 40}; }},
+        {"a deactivated disc", [&] { disc.Owner().SetActive(false); }},
+        {"an activated disc", [&] { disc.Owner().SetActive(true); }},
+        {"a sibling order", [&] { panel.Owner().SetAsLastSibling(); }},
+        {"a destroyed square", [&] { Destroy(square.Owner()); }},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        Frame();
+        const auto partial = Pixels();
+        sdl->Resize(Width, Height); // forgets the last picture: the next frame is whole
+        Frame();
+        const auto whole = Pixels();
+        ASSERT_EQ(partial.size(), whole.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
+        EXPECT_EQ(differing, 0u) << c.change;
+    }
 }

@@ -39,6 +39,8 @@ public:
     int frames = 0;
     bool keepsFrames = false; // whether ShowLastFrame shows one
     int framesShownAgain = 0;
+    bool drawsParts = false; // whether BeginFrameWithin starts one
+    std::vector<Rect> parts;
 
     Vector2 OutputSize() const override { return size; }
     void BeginFrame(Color) override {
@@ -56,6 +58,12 @@ public:
     void EndFrame() override {
         EXPECT_TRUE(clips.empty()) << "unbalanced clips";
         ++frames;
+    }
+    bool BeginFrameWithin(Color clear, Rect area) override {
+        if (!drawsParts || frames == 0) return false;
+        parts.push_back(area);
+        BeginFrame(clear);
+        return true;
     }
     bool ShowLastFrame() override {
         framesShownAgain += keepsFrames;
