@@ -11,6 +11,11 @@
 #include "lessons/StartExamPopup.h"
 #include "lessons/StartLessonPopup.h"
 #include "lessons/Write.h"
+#include "online/notifications/NotificationManager.h"
+#include "online/notifications/NotificationPopup.h"
+#include "online/notifications/NotificationTemplates.h"
+#include "online/rating/PleaseRatePopup.h"
+#include "online/rating/RatingTemplates.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/MainThreadQueue.h"
 #include "shell/achievements/AchievementList.h"
@@ -102,6 +107,18 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(
             AlphabetLessonPopup::CreateInstance(AlphabetArt::LessonPopup(), layer));
     };
+    using Manager = NotificationManager;
+    Neighbours::NotificationManagerInstance = [] { return static_cast<bool>(Manager::instance); };
+    Neighbours::NotificationManagerIsNotificationOn = [] { return Manager::IsNotificationOn(); };
+    Neighbours::NotificationManagerPermissionGranted = [] {
+        return Manager::instance && Manager::instance->permissionGranted();
+    };
+    Neighbours::NotificationManagerAppStartedWithNotification = [] {
+        return Manager::instance && Manager::instance->appStartedWithNotification;
+    };
+    Neighbours::NotificationPopup = [](SceneObject& layer) {
+        return NeighbourPopup<>::Of(NotificationPopup::CreateInstance(NotificationTemplates::NotificationPopup(), layer));
+    };
     // Until the online services rank them, every leaderboard comes back
     // empty, a frame later as a reply would.
     Neighbours::InternetManagerUserTopList = [](ProfileEnums::SkillType, int id,
@@ -111,6 +128,9 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         });
     };
     Neighbours::InternetManagerExpireUserTopList = [](ProfileEnums::SkillType, int) {};
+    Neighbours::PleaseRatePopup = [](SceneObject& layer) {
+        return NeighbourPopup<>::Of(PleaseRatePopup::CreateInstance(RatingTemplates::PleaseRatePopup(), layer));
+    };
     if (testScenes) TestScenes::Register(scenes);
 }
 
