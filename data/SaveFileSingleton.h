@@ -31,7 +31,7 @@ public:
 
     std::optional<std::string> ToJson(ISaveFileSource<T>& source) const override {
         if (isLocked) return std::nullopt;
-        return Json::Write(source.SaveDataTo(), Build::IsDebug());
+        return source.SaveJson(Build::IsDebug());
     }
 
     // A dry run only checks that the text parses.

@@ -42,9 +42,10 @@ struct TreeWriter {
 
 struct TextWriter {
     JsonWriter& out;
-    template <typename F>
-    void operator()(const char* key, const F& field) {
-        out.Key(key);
+    // Records name their fields with literals, whose length is known here.
+    template <std::size_t N, typename F>
+    void operator()(const char (&key)[N], const F& field) {
+        out.FieldKey(std::string_view(key, N - 1));
         Write(out, field);
     }
 };
