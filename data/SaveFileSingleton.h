@@ -38,7 +38,7 @@ public:
     bool FromJson(const std::string& json, ISaveFileSource<T>* source, bool dryRun) const override {
         if (json.empty()) return false;
         T parsed;
-        if (!Json::Read(json, parsed)) {
+        if (!Json::Read(json, parsed, json.capacity() - json.size())) {
             // The type's name in both places: the text may hold the account's password.
             Log::Warning(std::string("SaveFile<") + T::TypeName + ">:FromJson() - The json '" + T::TypeName +
                          "' was malformated.");

@@ -93,10 +93,13 @@ bool SaveManager::InitCryptProvider() {
     return true;
 }
 
-std::string SaveManager::EncryptString(const std::string& sourceString) {
+std::string SaveManager::EncryptString(const std::string& sourceString) { return EncryptString(std::string(sourceString)); }
+
+std::string SaveManager::EncryptString(std::string&& sourceString) {
     if (!InitCryptProvider()) return "";
     try {
-        return Base64::Encode(state().cryptProvider->Encrypt(Bytes(sourceString)));
+        state().cryptProvider->EncryptInPlace(sourceString);
+        return Base64::Encode(Bytes(sourceString));
     } catch (const std::exception& e) {
         Log::Error(std::string("SaveManager:EncryptString() ") + e.what());
         return "";
@@ -113,7 +116,9 @@ std::string SaveManager::DecryptString(const std::string& sourceString) {
         std::copy_if(text.begin(), text.end(), std::back_inserter(joined), [](char c) { return c != '\n' && c != '\r'; });
         text = joined;
     }
+    // Room after the text for the JSON parser's padding spares it a copy.
     std::string plain;
+    plain.reserve(text.size() / 4 * 3 + Json::ReadPadding);
     if (!Base64::Decode(text, plain)) {
         // The text may hold the account's credentials: only its length is logged.
         Log::Error("SaveManager:DecryptString() The input is not a valid Base-64 string (" +

@@ -62,6 +62,15 @@ std::optional<std::vector<std::uint8_t>> Aes256Ecb::Decrypt(std::span<const std:
     return out;
 }
 
+void Aes256Ecb::EncryptInPlace(std::string& data) const {
+    const std::size_t size = data.size();
+    data.resize(size + BlockSize);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(data.data());
+    const std::optional<std::size_t> cipher = Run(cipher_.get(), key_.data(), true, {bytes, size}, bytes);
+    if (!cipher) throw std::runtime_error("Aes256Ecb: encryption failed");
+    data.resize(*cipher);
+}
+
 bool Aes256Ecb::DecryptInPlace(std::string& data) const {
     const std::size_t size = data.size();
     // Decryption writes no more than it reads, but OpenSSL asks for a block of room beyond.

@@ -35,6 +35,8 @@ public:
     // The same in place: the cipher text becomes the plain text; false (and data
     // empty) where Decrypt gives nothing.
     bool DecryptInPlace(std::string& data) const;
+    // Encrypt in place: the plain text becomes the cipher text. Throws as Encrypt.
+    void EncryptInPlace(std::string& data) const;
 
 private:
     struct CipherDeleter {
