@@ -79,7 +79,7 @@ void DesktopBackend::EndFrame(double frameSeconds) {
 bool DesktopBackend::PollEvents() {
     // Service continuations and finished web transfers run here, on the main
     // thread, in every kind of run.
-    MainThreadQueue::Main().Drain();
+    MainThreadQueue::Get().Drain();
     HttpClient::Get().Poll();
     if (headless_) return true;
     bool running = true;

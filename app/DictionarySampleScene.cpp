@@ -43,7 +43,7 @@ private:
 } // namespace
 
 void DictionarySampleScene::Build(Scene& scene) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     PopupArt::Label(canvas, "Title", {.size = 72, .color = palette.ink, .bold = true}, {0, 600}, {960, 120}).text =
         "Dictionary sample";

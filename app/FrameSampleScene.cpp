@@ -105,7 +105,7 @@ Timer& CountdownRing(SceneObject& parent, const FramePalette& palette) {
 } // namespace
 
 void FrameSampleScene::Build(Scene& scene) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
 
     PopupArt::Label(canvas, "Title", {.size = 72, .color = palette.ink, .bold = true}, {0, 760}, {960, 120}).text =

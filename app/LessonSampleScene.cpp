@@ -30,7 +30,7 @@ void StartLesson(const std::string& scene) {
 } // namespace
 
 void LessonSampleScene::Build(Scene& scene) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     PopupArt::Label(canvas, "Title", {.size = 72, .color = palette.ink, .bold = true}, {0, 500}, {960, 120}).text =
         scene.Name();

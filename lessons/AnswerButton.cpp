@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTween.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/widgets/AnswerPopIn.h"
@@ -155,9 +156,7 @@ void AnswerButton::HideAnimation(float delay, Action action) {
 void AnswerButton::ShowNextButton() {
     if (!nextButton) return;
     if (auto* group = nextButton->Owner().GetComponent<CanvasGroup>())
-        Tween::To<float>(
-            &nextButton->Owner(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, 0.25f)
-            ->SetEase(Ease::InSine);
+        UiTween::Fade(*group, 1.0f, 0.25f)->SetEase(Ease::InSine);
 }
 
 void AnswerButton::HideNextButton() {

@@ -239,7 +239,7 @@ Sprite LessonArt::Tinted(const Sprite& white, Color color) {
 }
 
 SceneObject& LessonArt::Root(Scene& scene) {
-    SceneObject& canvas = PopupArt::PaperCanvas(scene, FramePalette::Current());
+    SceneObject& canvas = PopupArt::PaperCanvas(scene, FramePalette::Get());
     SceneObject& screen = SceneObject::Create(canvas, "Lesson");
     screen.Transform().Stretch();
     screen.SetActive(false);
@@ -247,7 +247,7 @@ SceneObject& LessonArt::Root(Scene& scene) {
 }
 
 void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     const Color skill = SkillColor(lesson.skill());
     lesson.progressControler = &BuildStrip(screen, palette, skill);
     Question& question = BuildCard(screen, lesson, palette, skill, lesson.skill() == Profile::SkillType::Listen);
@@ -281,7 +281,7 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
 
 Template LessonArt::LessonCompletePopup() {
     return {"LessonCompletePopup", [](SceneObject& layer) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(layer, "LessonCompletePopup");
                 auto& popup = root.AddComponent<class LessonCompletePopup>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);

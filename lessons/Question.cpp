@@ -9,6 +9,7 @@
 #include "platform/core/Utf.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TransformTween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/assets/AssetManager.h"
@@ -163,11 +164,7 @@ Vector2 Question::Outside(Edge edge) const { return ParentEdge::Outside(Transfor
 
 TweenHandle Question::Slide(Vector2 from, Vector2 to, float duration, Action done) {
     Transform().anchoredPosition = from;
-    return Tween::To<Vector2>(
-               this, [this] { return Transform().anchoredPosition; },
-               [this](Vector2 v) { Transform().anchoredPosition = v; }, to, duration)
-        ->SetEase(Ease::OutSine)
-        ->OnComplete(std::move(done));
+    return TransformTween::AnchoredMove(*this, to, duration)->SetEase(Ease::OutSine)->OnComplete(std::move(done));
 }
 
 void Question::SlideOut(Edge edge, TweenHandle* kept, Action action) {

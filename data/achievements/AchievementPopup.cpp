@@ -2,6 +2,7 @@
 
 #include "platform/engine/Sequence.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TransformTween.h"
 #include "platform/ui/Text.h"
 #include "shell/frame/PopupSettings.h"
 #include "shell/localization/Localize.h"
@@ -71,11 +72,7 @@ Task AchievementPopup::ShowWhenIdle() {
 }
 
 TweenHandle AchievementPopup::Move(Vector2 to, float duration, Ease ease) {
-    RectTransform* rect = &Transform();
-    return Tween::To<Vector2>(
-               &Owner(), [rect] { return rect->anchoredPosition; },
-               [rect](Vector2 position) { rect->anchoredPosition = position; }, to, duration)
-        ->SetEase(ease);
+    return TransformTween::AnchoredMove(Owner(), to, duration)->SetEase(ease);
 }
 
 } // namespace tg::AchievementSystem

@@ -28,7 +28,7 @@ Localize& CountedLabel(SceneObject& parent, const char* name, const PopupArt::Te
 
 Template AchievementTemplates::AchievementPopup() {
     return {"AchievementPopup", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = SceneObject::Create(parent, "AchievementPopup");
                 root.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
                 root.Transform().SetSize(BannerSize);

@@ -30,9 +30,9 @@ std::shared_ptr<IRandom>& Current() {
 
 } // namespace
 
-IRandom& Random::Shared() { return *Current(); }
+IRandom& Random::Get() { return *Current(); }
 
-void Random::SetShared(std::shared_ptr<IRandom> random) {
+void Random::Set(std::shared_ptr<IRandom> random) {
     Current() = random ? std::move(random) : std::make_shared<MersenneRandom>();
 }
 

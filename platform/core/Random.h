@@ -19,14 +19,14 @@ public:
 
 class Random {
 public:
-    static IRandom& Shared();
-    static void Seed(std::uint32_t seed) { Shared().Seed(seed); }
+    static IRandom& Get();
+    static void Seed(std::uint32_t seed) { Get().Seed(seed); }
     // Installs a generator (tests); null restores a default one.
-    static void SetShared(std::shared_ptr<IRandom> random);
+    static void Set(std::shared_ptr<IRandom> random);
 
-    static int Range(int minInclusive, int maxExclusive) { return Shared().Range(minInclusive, maxExclusive); }
-    static float Range(float min, float max) { return Shared().Range(min, max); }
-    static float Value() { return Shared().Range(0.0f, 1.0f); }
+    static int Range(int minInclusive, int maxExclusive) { return Get().Range(minInclusive, maxExclusive); }
+    static float Range(float min, float max) { return Get().Range(min, max); }
+    static float Value() { return Get().Range(0.0f, 1.0f); }
 };
 
 } // namespace tg

@@ -46,7 +46,7 @@ std::string InstallationService::LoadOrCreate() const {
 }
 
 void InstallationService::GetId(std::function<void(RequestStatus, const std::string&)> done) {
-    MainThreadQueue::Main().Post([this, done = std::move(done)] {
+    MainThreadQueue::Get().Post([this, done = std::move(done)] {
         const std::string id = host_.Started() ? LoadOrCreate() : std::string();
         if (done) done(id.empty() ? RequestStatus::Faulted : RequestStatus::Completed, id);
     });

@@ -4,7 +4,7 @@
 
 namespace tg {
 
-MainThreadQueue& MainThreadQueue::Main() {
+MainThreadQueue& MainThreadQueue::Get() {
     // Never destroyed: services torn down at exit may still post.
     static MainThreadQueue* queue = new MainThreadQueue;
     return *queue;

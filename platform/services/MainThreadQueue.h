@@ -10,7 +10,7 @@ namespace tg {
 // thread; the frame loop drains the queue once per frame on the main thread.
 class MainThreadQueue {
 public:
-    static MainThreadQueue& Main();
+    static MainThreadQueue& Get();
 
     void Post(std::function<void()> work);
     // Runs, in order, what was posted before the call; work posted meanwhile

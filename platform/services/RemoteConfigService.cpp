@@ -39,20 +39,20 @@ RemoteConfigService::Texts RemoteConfigService::ToTexts(const Json::Value& objec
 void RemoteConfigService::SetDefaults(const Json::Value& defaults, std::function<void(RequestStatus)> done) {
     const bool ok = host_.Started() && defaults.is_object();
     if (ok) defaults_ = ToTexts(defaults, "RemoteConfigService:SetDefaults()");
-    MainThreadQueue::Main().Post([ok, done = std::move(done)] {
+    MainThreadQueue::Get().Post([ok, done = std::move(done)] {
         if (done) done(ok ? RequestStatus::Completed : RequestStatus::Faulted);
     });
 }
 
 void RemoteConfigService::SetSettings(FetchSettings settings, std::function<void(RequestStatus)> done) {
-    MainThreadQueue::Main().Post([this, settings, done = std::move(done)] {
+    MainThreadQueue::Get().Post([this, settings, done = std::move(done)] {
         if (host_.Started()) settings_ = settings;
         if (done) done(host_.Started() ? RequestStatus::Completed : RequestStatus::Faulted);
     });
 }
 
 void RemoteConfigService::Fetch(std::chrono::milliseconds cacheExpiration, std::function<void(RequestStatus)> done) {
-    MainThreadQueue::Main().Post([this, cacheExpiration, done = std::move(done)] {
+    MainThreadQueue::Get().Post([this, cacheExpiration, done = std::move(done)] {
         RequestStatus status = RequestStatus::Faulted;
         if (host_.Started()) {
             const std::int64_t now = Clock::UtcTicks();
@@ -83,7 +83,7 @@ RequestStatus RemoteConfigService::ReadFetch() {
 }
 
 void RemoteConfigService::Activate(std::function<void(RequestStatus, bool)> done) {
-    MainThreadQueue::Main().Post([this, done = std::move(done)] {
+    MainThreadQueue::Get().Post([this, done = std::move(done)] {
         if (!host_.Started()) {
             if (done) done(RequestStatus::Faulted, false);
             return;

@@ -181,7 +181,7 @@ RewardedVideoNetwork::Failure RewardedVideoNetwork::FailureFromEnvironment() {
 }
 
 void RewardedVideoNetwork::Initialize(std::function<void()> done) {
-    MainThreadQueue::Main().Post([done = std::move(done)] {
+    MainThreadQueue::Get().Post([done = std::move(done)] {
         if (done) done();
     });
 }

@@ -31,7 +31,7 @@ bool ServiceHost::Available() const {
 }
 
 void ServiceHost::CheckDependencies(std::function<void(DependencyStatus)> done) {
-    MainThreadQueue::Main().Post([this, done = std::move(done)] {
+    MainThreadQueue::Get().Post([this, done = std::move(done)] {
         const DependencyStatus status = Available() ? DependencyStatus::Available : DependencyStatus::Unavailable;
         if (status == DependencyStatus::Available && !started_) {
             started_ = true;

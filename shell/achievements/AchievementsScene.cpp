@@ -108,7 +108,7 @@ SceneObject& Rows(SceneObject& canvas, const FramePalette&) {
 
 Template AchievementsScene::AchievementListItem() {
     return {"AchievementListItem", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& row = SceneObject::Create(parent, "AchievementListItem");
                 row.SetActive(false); // wired before it wakes
                 row.Transform().SetSize(RowSize);
@@ -177,7 +177,7 @@ Template AchievementsScene::AchievementListItem() {
 }
 
 void AchievementsScene::Build(Scene& scene) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     auto& list = canvas.AddComponent<AchievementList>();
     Summary(canvas, palette);

@@ -1,20 +1,14 @@
 #include "shell/ads/AdLoadingScreen.h"
 
 #include "platform/core/Build.h"
+#include "platform/engine/TransformTween.h"
 
 namespace tg::AdSystem {
 
 void AdLoadingScreen::Start() {
     SingletonPopup::Start();
-    auto angle = std::make_shared<float>(0.f);
-    Ref<Image> circle = loadingCircle;
-    spinner_ = Tween::To<float>(
-                   Ref<Object>(&Owner()), [angle] { return *angle; },
-                   [angle, circle](float value) {
-                       *angle = value;
-                       if (circle) circle->Transform().localRotation = value;
-                   },
-                   -180.f, SpinSeconds)
+    if (!loadingCircle) return;
+    spinner_ = TransformTween::Rotate(*loadingCircle, -180.f, SpinSeconds)
                    ->SetEase(Ease::InElastic)
                    ->SetLoops(-1, LoopType::Restart);
 }

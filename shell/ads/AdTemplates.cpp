@@ -55,7 +55,7 @@ SceneObject& Panel(SceneObject& card, const char* name, const char* icon, const 
 
 Template AdTemplates::AdLoadingScreen() {
     return {"AdLoadingScreen", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(parent, "AdLoadingScreen");
                 auto& popup = root.AddComponent<AdSystem::AdLoadingScreen>();
                 popup.closeOnMembraneClick = false; // the close button is the way out, and only after a while

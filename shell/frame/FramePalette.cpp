@@ -34,6 +34,6 @@ const FramePalette& FramePalette::Night() {
     return night;
 }
 
-const FramePalette& FramePalette::Current() { return Profile::instance().isNightMode ? Night() : Day(); }
+const FramePalette& FramePalette::Get() { return Profile::instance().isNightMode ? Night() : Day(); }
 
 } // namespace tg

@@ -19,7 +19,7 @@ struct FramePalette {
     static const FramePalette& Day();
     static const FramePalette& Night();
     // By the learner's night-mode setting.
-    static const FramePalette& Current();
+    static const FramePalette& Get();
 };
 
 } // namespace tg

@@ -51,7 +51,7 @@ void LoadingDots(SceneObject& parent, const FramePalette& palette) {
 } // namespace
 
 SceneLoader& FrameTemplates::AddSceneLoader(SceneObject& canvas) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& root = SceneObject::Create(canvas, "SceneLoader");
     root.Transform().Stretch();
     auto& loader = root.AddComponent<SceneLoader>();
@@ -82,7 +82,7 @@ SceneLoader& FrameTemplates::AddSceneLoader(SceneObject& canvas) {
 
 Template FrameTemplates::HintPopup() {
     return {"HintPopup", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(parent, "HintPopup");
                 SceneObject& pill = SceneObject::Create(root, "Pill");
                 pill.Transform().SetAnchors({0.5f, 0.25f}, {0.5f, 0.25f});
@@ -97,17 +97,14 @@ Template FrameTemplates::HintPopup() {
 
 Template FrameTemplates::GamePausedPopup() {
     return {"GamePausedPopup", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(parent, "GamePausedPopup");
                 auto& popup = root.AddComponent<tg::GamePausedPopup>();
-                popup.membraneButton = &PopupArt::Backdrop(root, palette);
-                SceneObject& card = PopupArt::Card(root, {860, 620}, {0, 0}, palette);
-                PopupArt::LocalizedText(card, "Title", "POPUP_PAUSE_TITLE",
-                                        {.size = 84, .color = palette.ink, .bold = true}, {0, 170}, {760, 120});
-                PopupArt::LocalizedText(card, "Text", "POPUP_PAUSE_TEXT", {.size = 46, .color = palette.mutedInk},
-                                        {0, 20}, {740, 150});
-                popup.closeButton = &PopupArt::PillButton(card, "Continue", "POPUP_PAUSE_CONTINUE", {0, -185}, 560,
-                                                          palette.accent, palette.onAccent);
+                const auto parts = PopupArt::MessageCard(
+                    root, {{860, 620}, "POPUP_PAUSE_TITLE", "POPUP_PAUSE_TEXT", "Continue", "POPUP_PAUSE_CONTINUE"},
+                    palette);
+                popup.membraneButton = &parts.backdrop;
+                popup.closeButton = &parts.button;
                 return root;
             }};
 }

@@ -15,6 +15,14 @@ namespace {
 constexpr float CloseSize = 96;
 constexpr Vector2 ShadowOffset{0, -14};
 
+// A message card's parts, measured from its edges.
+constexpr float TitleCentreBelowTop = 140;
+constexpr float TitleHeight = 120;
+constexpr float TextTopBelowTop = 215;
+constexpr float TextTopAndFoot = 470; // the card's height that is not text
+constexpr float ButtonCentreAboveFoot = 125;
+constexpr float MessageButtonWidth = 560;
+
 // A button that keeps its colours in both states of its own fields.
 ButtonAnimated& ColouredButton(SceneObject& object, Image& background, Color fill, Color text) {
     auto& button = object.AddComponent<ButtonAnimated>();
@@ -126,6 +134,20 @@ ButtonAnimated& PopupArt::CloseButton(SceneObject& card, const FramePalette& pal
     cross.wrap = false;
     button.labelText = &cross;
     return button;
+}
+
+PopupArt::MessageParts PopupArt::MessageCard(SceneObject& root, const Message& message, const FramePalette& palette) {
+    ButtonAnimated& backdrop = Backdrop(root, palette);
+    SceneObject& card = Card(root, message.size, {0, 0}, palette);
+    const float top = message.size.y / 2;
+    LocalizedText(card, "Title", message.title, {.size = 84, .color = palette.ink, .bold = true},
+                  {0, top - TitleCentreBelowTop}, {message.size.x - 100, TitleHeight});
+    const float textHeight = message.size.y - TextTopAndFoot;
+    LocalizedText(card, "Text", message.text, {.size = 46, .color = palette.mutedInk},
+                  {0, top - TextTopBelowTop - textHeight / 2}, {message.size.x - 120, textHeight});
+    ButtonAnimated& button = PillButton(card, message.buttonName, message.buttonKey, {0, ButtonCentreAboveFoot - top},
+                                        MessageButtonWidth, palette.accent, palette.onAccent);
+    return {backdrop, card, button};
 }
 
 } // namespace tg

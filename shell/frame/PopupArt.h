@@ -48,6 +48,23 @@ public:
                                       float width, Color fill, Color text);
     // A round cross in the card's upper right corner.
     static ButtonAnimated& CloseButton(SceneObject& card, const FramePalette& palette);
+
+    // What a message dialog says: the translation keys of its title, its text
+    // and its one button, and the button's object name.
+    struct Message {
+        Vector2 size;
+        std::string_view title, text;
+        const char* buttonName;
+        std::string_view buttonKey;
+    };
+    struct MessageParts {
+        ButtonAnimated& backdrop;
+        SceneObject& card;
+        ButtonAnimated& button;
+    };
+    // The backdrop and a centred card "Panel" with the title at its top, the
+    // text below it and the button at its foot.
+    static MessageParts MessageCard(SceneObject& root, const Message& message, const FramePalette& palette);
 };
 
 } // namespace tg

@@ -9,8 +9,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TransformTween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTween.h"
 #include "shell/frame/BackButtonManager.h"
 #include "shell/frame/HintPopup.h"
 #include "shell/frame/SceneLoader.h"
@@ -111,10 +113,7 @@ Task Main::FillSkillBars() {
     for (std::size_t i = 0; i < Skills.size(); ++i) {
         Image* bar = levelBars[i].Get();
         if (!bar) continue;
-        Ref<Image> target(bar);
-        Tween::To(Ref<Object>(bar), [target] { return target ? target->fillAmount : 0.0f; },
-                  [target](float value) { if (target) target->fillAmount = value; },
-                  HomeRank::SkillFill(profile.GetUserLevel(Skills[i]), maxLevel), 3.0f)
+        UiTween::Fill(*bar, HomeRank::SkillFill(profile.GetUserLevel(Skills[i]), maxLevel), 3.0f)
             ->SetEase(Ease::OutElastic);
     }
 }
@@ -208,24 +207,12 @@ void Main::AnimateAvatar(int oldLevel, int newLevel, int delta) {
 
     Ref<Main> self(this);
     Ref<SceneObject> outObject(outgoing.Owner()), inObject(incoming.Owner());
-    const auto position = [](Ref<SceneObject> o) {
-        return [o] { return o ? o->Transform().anchoredPosition : Vector2{}; };
-    };
-    const auto setPosition = [](Ref<SceneObject> o) {
-        return [o](Vector2 v) { if (o) o->Transform().anchoredPosition = v; };
-    };
-    const auto scale = [](Ref<SceneObject> o) { return [o] { return o ? o->Transform().localScale.x : 0.0f; }; };
-    const auto setScale = [](Ref<SceneObject> o) {
-        return [o](float v) { if (o) o->Transform().localScale = {v, v}; };
-    };
-
     const float seconds = static_cast<float>(CardSlideSeconds);
-    cardTweens_[0] = Tween::To(Ref<Object>(outObject.Get()), position(outObject), setPosition(outObject),
-                               Vector2{outHome.x + width * 0.8f * d, outHome.y}, seconds)
-                         ->SetEase(Ease::OutSine);
+    cardTweens_[0] =
+        TransformTween::AnchoredMove(outgoing.Owner(), {outHome.x + width * 0.8f * d, outHome.y}, seconds)
+            ->SetEase(Ease::OutSine);
     cardTweens_[1] =
-        Tween::To(Ref<Object>(outObject.Get()), scale(outObject), setScale(outObject), 0.0f, seconds)
-            ->SetEase(Ease::InSine)
+        TransformTween::Scale(outgoing.Owner(), {0, 0}, seconds)->SetEase(Ease::InSine)
             ->OnComplete([self, outObject, inObject, outHome, inHome] {
                 if (outObject) {
                     outObject->SetActive(false);
@@ -240,9 +227,8 @@ void Main::AnimateAvatar(int oldLevel, int newLevel, int delta) {
             });
     in.anchoredPosition = {inHome.x - width * 0.8f * d, inHome.y};
     in.localScale = {0, 0};
-    cardTweens_[2] = Tween::To(Ref<Object>(inObject.Get()), position(inObject), setPosition(inObject), inHome, seconds)
-                         ->SetEase(Ease::InSine);
-    cardTweens_[3] = Tween::To(Ref<Object>(inObject.Get()), scale(inObject), setScale(inObject), 1.0f, seconds)
+    cardTweens_[2] = TransformTween::AnchoredMove(incoming.Owner(), inHome, seconds)->SetEase(Ease::InSine);
+    cardTweens_[3] = TransformTween::Scale(incoming.Owner(), {1, 1}, seconds)
                          ->SetEase(Ease::OutSine)
                          ->OnStart([inObject] { if (inObject) inObject->SetActive(true); });
 }

@@ -118,7 +118,7 @@ void MainScene::Build(Scene& scene) {
     SceneObject::CreateRoot(scene, "CacheContent").AddComponent<CacheContent>();
     AdSystem::AdTemplates::AddAdManager(scene);
 
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     MenuTemplates::AddUserMenu(canvas).SetTitle("MAIN_TITLE_JA");
 

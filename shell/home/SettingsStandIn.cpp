@@ -20,7 +20,7 @@ void SettingsStandIn::FinishSetup() {
 }
 
 void SettingsStandIn::Build(Scene& scene) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     canvas.AddComponent<SettingsStandIn>();
     PopupArt::Label(canvas, "Title", {.size = 150, .color = palette.accent, .bold = true}, {0, 300}, {900, 220})

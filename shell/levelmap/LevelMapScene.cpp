@@ -126,7 +126,7 @@ LessonButton& RowButton(SceneObject& row, const std::string& name, float x, bool
 
 // One level: a card with the level's number and its buttons.
 SceneObject& BuildRow(SceneObject& parent) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& row = SceneObject::Create(parent, "Level");
     row.SetActive(false); // Level takes its buttons before it wakes
     row.Transform().SetAnchors({0, 1}, {1, 1});
@@ -256,7 +256,7 @@ LevelProgress& Header(SceneObject& canvas, SceneObject& popupLayer, const FrameP
 } // namespace
 
 void LevelMapScene::Build(Scene& scene) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     SceneObject& layerHolder = SceneObject::Create(canvas, "Layers"); // made first, raised last
     layerHolder.Transform().Stretch();

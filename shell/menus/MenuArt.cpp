@@ -96,7 +96,7 @@ Sprite MenuArt::Icon(std::string_view name) {
 }
 
 SceneObject& MenuArt::RoundButton(SceneObject& parent, const char* name, std::string_view icon, float size) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& object = SceneObject::Create(parent, name);
     object.Transform().SetSize({size, size});
     Image& background = object.AddComponent<Image>();
@@ -115,7 +115,7 @@ SceneObject& MenuArt::RoundButton(SceneObject& parent, const char* name, std::st
 }
 
 SideMenu& MenuArt::AddSideMenu(SceneObject& canvas, SceneObject& popupLayer, SceneObject* pauseLayer) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& bar = SceneObject::Create(canvas, "SideMenu");
     bar.SetActive(false); // the toolbar wakes with its buttons in place
     bar.Transform().SetAnchors({1, 0}, {1, 1});
@@ -207,7 +207,7 @@ DayNightMode& MenuArt::AddDayNightMode(SceneObject& canvas) {
 }
 
 NavigationMenu& MenuArt::AddNavigation(SceneObject& canvas, SceneObject& popupLayer) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     // The drawer: a canvas of its own above the scene's, so that it can live on.
     SceneObject& root = SceneObject::CreateRoot(canvas.GetScene(), "NavigationDrawer");
     root.AddComponent<Canvas>().SetSortingOrder(DrawerSortingOrder);

@@ -108,7 +108,7 @@ Text& AmountPanel(SceneObject& card, const char* name, const char* emoji, const 
 } // namespace
 
 UserMenu& MenuTemplates::AddUserMenu(SceneObject& canvas) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     SceneObject& bar = SceneObject::Create(canvas, "UserMenu");
     bar.SetActive(false); // wired before it wakes
     bar.Transform().SetAnchors({0, 1}, {1, 1});
@@ -179,7 +179,7 @@ UserMenu& MenuTemplates::AddUserMenu(SceneObject& canvas) {
 
 Template MenuTemplates::RewardPopup() {
     return {"RewardPopup", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(parent, "RewardPopup");
                 auto& popup = root.AddComponent<tg::RewardPopup>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TransformTween.h"
 #include "platform/ui/Canvas.h"
 #include "shell/menus/Scrim.h"
 #include "shell/widgets/SwipeManager.h"
@@ -83,14 +84,7 @@ void NavigationDrawer::Show(bool animate) {
 }
 
 void NavigationDrawer::Slide(Vector2 to, float duration, Ease ease) {
-    Ref<SceneObject> panel = container;
-    move_ = Tween::To<Vector2>(
-        panel, [panel] { return panel ? panel->Transform().anchoredPosition : Vector2{}; },
-        [panel](Vector2 p) {
-            if (panel) panel->Transform().anchoredPosition = p;
-        },
-        to, duration);
-    move_->SetEase(ease);
+    move_ = TransformTween::AnchoredMove(*container, to, duration)->SetEase(ease);
 }
 
 void NavigationDrawer::Hide(bool animate) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Ease.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TransformTween.h"
 #include "platform/services/AppTask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -149,13 +150,7 @@ void NavigationMenu::Start() {
     }
     if (swipeIcon) {
         swipeIcon->SetActive(showSwipeIcon);
-        Ref<SceneObject> icon = swipeIcon;
-        swipeHint_ = Tween::To<float>(
-            icon, [icon] { return icon ? icon->Transform().anchoredPosition.y : 0.f; },
-            [icon](float y) {
-                if (icon) icon->Transform().anchoredPosition.y = y;
-            },
-            SwipeHintRise, 1);
+        swipeHint_ = TransformTween::AnchoredMoveY(*swipeIcon, SwipeHintRise, 1);
         swipeHint_->SetRelative()->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTween.h"
 
 namespace tg {
 
@@ -19,13 +20,7 @@ TweenHandle Scrim::Hide(float duration) { return FadeTo(0, duration); }
 
 TweenHandle Scrim::FadeTo(float alpha, float duration) {
     if (!scrimImage) return nullptr;
-    Ref<Image> image = scrimImage;
-    return Tween::To<float>(
-        image, [image] { return image ? image->color.a : 0.f; },
-        [image](float a) {
-            if (image) image->color.a = a;
-        },
-        alpha, duration);
+    return UiTween::Fade(*scrimImage, alpha, duration);
 }
 
 } // namespace tg

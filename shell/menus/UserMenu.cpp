@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TransformTween.h"
 #include "platform/services/LocalizationTable.h"
 #include "shell/ads/AdManager.h"
 #include "shell/localization/Localize.h"
@@ -235,11 +236,9 @@ void UserMenu::Pulse(const Ref<ButtonAnimated>& button, TweenHandle& pulse, std:
         if (done) done();
         return;
     }
-    RectTransform* rect = &button->Transform();
-    const auto scale = [rect](float to, float seconds) {
-        return Tween::To<Vector2>(
-            &rect->Owner(), [rect] { return rect->localScale; }, [rect](Vector2 v) { rect->localScale = v; },
-            Vector2{to, to}, seconds);
+    SceneObject& object = button->Owner();
+    const auto scale = [&object](float to, float seconds) {
+        return TransformTween::Scale(object, {to, to}, seconds);
     };
     pulse = Sequence::Create(&button->Owner())->Append(scale(1.4f, 0.25f))->Append(scale(1, 0.5f))->OnComplete(
         [done] {

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "shell/services/IFirebaseAnalytics.h"
+#include "shell/services/FirebaseAnalyticsSDK.h"
+#include "shell/services/UniversalService.h"
 
 namespace tg::UniversalAnalytics {
 
-class UniversalFirebaseAnalytics {
-public:
-    // Made on first use; lives until the process ends.
-    static IFirebaseAnalytics& instance();
-
-private:
-    static inline IFirebaseAnalytics* _instance = nullptr;
-};
+class UniversalFirebaseAnalytics : public UniversalService<IFirebaseAnalytics, FirebaseAnalyticsSDK> {};
 
 } // namespace tg::UniversalAnalytics

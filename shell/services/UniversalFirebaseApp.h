@@ -1,16 +1,10 @@
 #pragma once
 
-#include "shell/services/IFirebaseApp.h"
+#include "shell/services/FirebaseAppSDK.h"
+#include "shell/services/UniversalService.h"
 
 namespace tg::UniversalAnalytics {
 
-class UniversalFirebaseApp {
-public:
-    // Made on first use; lives until the process ends.
-    static IFirebaseApp& instance();
-
-private:
-    static inline IFirebaseApp* _instance = nullptr;
-};
+class UniversalFirebaseApp : public UniversalService<IFirebaseApp, FirebaseAppSDK> {};
 
 } // namespace tg::UniversalAnalytics

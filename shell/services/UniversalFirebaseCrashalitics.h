@@ -1,16 +1,10 @@
 #pragma once
 
-#include "shell/services/IFirebaseCrashalitics.h"
+#include "shell/services/FirebaseCrashaliticsSDK.h"
+#include "shell/services/UniversalService.h"
 
 namespace tg::UniversalAnalytics {
 
-class UniversalFirebaseCrashalitics {
-public:
-    // Made on first use; lives until the process ends.
-    static IFirebaseCrashalitics& instance();
-
-private:
-    static inline IFirebaseCrashalitics* _instance = nullptr;
-};
+class UniversalFirebaseCrashalitics : public UniversalService<IFirebaseCrashalitics, FirebaseCrashaliticsSDK> {};
 
 } // namespace tg::UniversalAnalytics

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "shell/services/IFirebaseInstallations.h"
+#include "shell/services/FirebaseFirebaseInstallationsSDK.h"
+#include "shell/services/UniversalService.h"
 
 namespace tg::UniversalAnalytics {
 
-class UniversalFirebaseInstallations {
-public:
-    // Made on first use; lives until the process ends.
-    static IFirebaseInstallations& instance();
-
-private:
-    static inline IFirebaseInstallations* _instance = nullptr;
-};
+class UniversalFirebaseInstallations
+    : public UniversalService<IFirebaseInstallations, FirebaseFirebaseInstallationsSDK> {};
 
 } // namespace tg::UniversalAnalytics

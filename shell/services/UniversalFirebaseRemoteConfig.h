@@ -1,16 +1,10 @@
 #pragma once
 
-#include "shell/services/IFirebaseRemoteConfig.h"
+#include "shell/services/FirebaseRemoteConfigSDK.h"
+#include "shell/services/UniversalService.h"
 
 namespace tg::UniversalAnalytics {
 
-class UniversalFirebaseRemoteConfig {
-public:
-    // Made on first use; lives until the process ends.
-    static IFirebaseRemoteConfig& instance();
-
-private:
-    static inline IFirebaseRemoteConfig* _instance = nullptr;
-};
+class UniversalFirebaseRemoteConfig : public UniversalService<IFirebaseRemoteConfig, FirebaseRemoteConfigSDK> {};
 
 } // namespace tg::UniversalAnalytics

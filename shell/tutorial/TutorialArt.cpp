@@ -98,7 +98,7 @@ Tutorial& TutorialArt::Create(SceneObject& parent, std::string tutorialName) {
 }
 
 TutorialStep& TutorialArt::AddStep(Tutorial& tutorial, const StepSpec& spec) {
-    const FramePalette& palette = FramePalette::Current();
+    const FramePalette& palette = FramePalette::Get();
     TutorialStep* previous = nullptr;
     int number = 1;
     for (const auto& child : tutorial.Owner().Children())
@@ -157,13 +157,13 @@ TutorialStep& TutorialArt::AddStep(Tutorial& tutorial, const StepSpec& spec) {
 }
 
 TutorialPointer& TutorialArt::AddHole(TutorialStep& step, const char* name) {
-    TutorialPointer& hole = Hole(step.Owner(), name, FramePalette::Current());
+    TutorialPointer& hole = Hole(step.Owner(), name, FramePalette::Get());
     hole.Owner().SetSiblingIndex(2); // under the other marks and the card
     return hole;
 }
 
 TutorialPointer& TutorialArt::AddPointer(TutorialStep& step, const char* name, TutorialPointer::PointerAnimationType type) {
-    TutorialPointer& pointer = Pointer(step.Owner(), name, type, FramePalette::Current());
+    TutorialPointer& pointer = Pointer(step.Owner(), name, type, FramePalette::Get());
     pointer.Owner().SetSiblingIndex(2);
     return pointer;
 }

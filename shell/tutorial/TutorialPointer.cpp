@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/TransformTween.h"
 
 #include <iterator>
 
@@ -57,12 +58,10 @@ void TutorialPointer::InitAnimation() {
     const Vector2 offset = (index < std::size(kOffsets) ? kOffsets[index] : Vector2{}).Scale(rect.Size());
     if (offset.x != 0 || offset.y != 0) {
         const Vector2 rest = rect.anchoredPosition;
-        moveSequence = Loop([this] { return Transform().anchoredPosition; },
-                            [this](Vector2 p) { Transform().anchoredPosition = p; }, rest + offset, rest);
+        moveSequence = Loop(&TransformTween::AnchoredMove<TutorialPointer>, rest + offset, rest);
     }
     if (type == PointerAnimationType::Finger)
-        fingerSequence = Loop([this] { return Transform().localScale; },
-                              [this](Vector2 s) { Transform().localScale = s; }, {0.8f, 0.8f}, {1, 1});
+        fingerSequence = Loop(&TransformTween::Scale<TutorialPointer>, {0.8f, 0.8f}, {1, 1});
 }
 
 void TutorialPointer::MoveTo(Vector2 world) {
@@ -72,10 +71,10 @@ void TutorialPointer::MoveTo(Vector2 world) {
     rect.anchoredPosition += inParent - rect.PivotInParent();
 }
 
-TweenHandle TutorialPointer::Loop(Tween::Getter<Vector2> getter, Tween::Setter<Vector2> setter, Vector2 out, Vector2 rest) {
+TweenHandle TutorialPointer::Loop(TweenHandle (*to)(TutorialPointer&, Vector2, float), Vector2 out, Vector2 rest) {
     return Sequence::Create(this)
-        ->Append(Tween::To<Vector2>(this, getter, setter, out, 1.0f)->SetEase(Ease::OutSine))
-        ->Append(Tween::To<Vector2>(this, getter, setter, rest, 0.5f)->SetEase(Ease::OutSine))
+        ->Append(to(*this, out, 1.0f)->SetEase(Ease::OutSine))
+        ->Append(to(*this, rest, 0.5f)->SetEase(Ease::OutSine))
         ->SetLoops(-1);
 }
 

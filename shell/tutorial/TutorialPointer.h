@@ -35,8 +35,8 @@ public:
 
 private:
     void MoveTo(Vector2 world);
-    // Out over 1 s and back over 0.5 s, endlessly.
-    TweenHandle Loop(Tween::Getter<Vector2> getter, Tween::Setter<Vector2> setter, Vector2 out, Vector2 rest);
+    // Out over 1 s and back over 0.5 s, endlessly, by the tween that `to` makes.
+    TweenHandle Loop(TweenHandle (*to)(TutorialPointer&, Vector2, float), Vector2 out, Vector2 rest);
 };
 
 } // namespace tg

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/TransformTween.h"
 #include "platform/ui/CanvasGroup.h"
 
 #include <utility>
@@ -17,17 +18,14 @@ void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
 } // namespace
 
 TweenHandle AnswerPopIn::Show(Component& card, Ref<CanvasGroup> group, float delay, Action done) {
-    RectTransform& rect = card.Transform();
-    rect.localScale = {0.6f, 0.6f};
+    card.Transform().localScale = {0.6f, 0.6f};
     SetAlpha(group, 0);
-    const auto scale = [&rect] { return rect.localScale; };
-    const auto setScale = [&rect](Vector2 v) { rect.localScale = v; };
     return Sequence::Create(&card)
         ->AppendInterval(delay)
-        ->Append(Tween::To<Vector2>(&card, scale, setScale, {1.2f, 1.2f}, 0.25f)
+        ->Append(TransformTween::Scale(card, {1.2f, 1.2f}, 0.25f)
                      ->SetEase(Ease::OutSine)
                      ->OnStart([group] { SetAlpha(group, 1); }))
-        ->Append(Tween::To<Vector2>(&card, scale, setScale, {1, 1}, 0.5f)->SetEase(Ease::OutBack))
+        ->Append(TransformTween::Scale(card, {1, 1}, 0.5f)->SetEase(Ease::OutBack))
         ->OnComplete([done = std::move(done)] {
             if (done) done();
         });

@@ -3,6 +3,8 @@
 #include "data/Profile.h"
 #include "platform/core/Random.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TransformTween.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/audio/AudioManager.h"
@@ -28,9 +30,12 @@ void ButtonAnimated::interactable(bool value) {
     UpdateColors();
 }
 
+bool ButtonAnimated::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(Owner()); }
+
 void ButtonAnimated::UpdateColors() {
-    const Color image = interactable_ ? defaultImageColor : disableImageColor;
-    const Color text = interactable_ ? defaultTextColor : disableTextColor;
+    colouredInteractable_ = IsInteractable();
+    const Color image = colouredInteractable_ ? defaultImageColor : disableImageColor;
+    const Color text = colouredInteractable_ ? defaultTextColor : disableTextColor;
     if (backgroundImage) backgroundImage->color = image;
     if (iconImage) iconImage->color = text;
     if (labelText) labelText->color = text;
@@ -46,8 +51,12 @@ void ButtonAnimated::Start() {
     }
 }
 
+void ButtonAnimated::LateUpdate() {
+    if (IsInteractable() != colouredInteractable_) UpdateColors();
+}
+
 void ButtonAnimated::OnPointerClick(PointerEventData&) {
-    if (interactable_) {
+    if (IsInteractable()) {
         if (pulseWhenClick) TweenPulse(nullptr);
         Play(pulseAudioClip);
         onClick.Invoke();
@@ -61,11 +70,8 @@ void ButtonAnimated::OnPointerClick(PointerEventData&) {
 TweenHandle ButtonAnimated::ScaleSequence(std::initializer_list<ScaleStep> steps, Action action) {
     auto sequence = Sequence::Create(this);
     for (const ScaleStep& step : steps)
-        sequence->Append(Tween::To<Vector2>(
-                             this, [this] { return Transform().localScale; },
-                             [this](Vector2 v) { Transform().localScale = v; }, {step.scale, step.scale},
-                             step.duration)
-                             ->SetEase(Ease::OutSine));
+        sequence->Append(
+            TransformTween::Scale(*this, {step.scale, step.scale}, step.duration)->SetEase(Ease::OutSine));
     if (action) sequence->OnComplete(std::move(action));
     return sequence;
 }
@@ -89,11 +95,8 @@ void ButtonAnimated::TweenShake(Action action) {
         float offset, duration;
     } steps[] = {{-0.2f, 0.1f}, {0.2f, 0.1f}, {-0.1f, 0.15f}, {0.1f, 0.15f}, {0.0f, 0.2f}};
     for (const auto& step : steps)
-        sequence->Append(Tween::To<float>(
-                             this, [this] { return Transform().anchoredPosition.x; },
-                             [this](float x) { Transform().anchoredPosition.x = x; }, x0 + step.offset * w,
-                             step.duration)
-                             ->SetEase(Ease::OutSine));
+        sequence->Append(
+            TransformTween::AnchoredMoveX(*this, x0 + step.offset * w, step.duration)->SetEase(Ease::OutSine));
     if (action) sequence->OnComplete(std::move(action));
     shakeSequence = sequence;
 }
@@ -122,7 +125,7 @@ std::shared_ptr<Sequence> ButtonAnimated::NewIdleCycle(Action next) {
         next();
     });
     stillAnimationSequence = sequence;
-    if (!interactable_ || !Profile::instance().effects.animateStillButton) {
+    if (!IsInteractable() || !Profile::instance().effects.animateStillButton) {
         sequence->AppendInterval(1);
         return nullptr;
     }
@@ -134,20 +137,14 @@ void ButtonAnimated::WideTallAnimation(float delay) {
     if (!sequence) return;
     sequence->AppendInterval(delay);
     for (Vector2 scale : {Vector2{1.05f, 0.95f}, Vector2{0.95f, 1.05f}, Vector2{1, 1}})
-        sequence->Append(Tween::To<Vector2>(
-                             this, [this] { return Transform().localScale; },
-                             [this](Vector2 v) { Transform().localScale = v; }, scale, 1)
-                             ->SetEase(Ease::Linear));
+        sequence->Append(TransformTween::Scale(*this, scale, 1)->SetEase(Ease::Linear));
 }
 
 void ButtonAnimated::ZoomInAnimation() {
     auto sequence = NewIdleCycle([this] { ZoomInAnimation(); });
     if (!sequence) return;
     for (float scale : {1.1f, 1.0f})
-        sequence->Append(Tween::To<Vector2>(
-                             this, [this] { return Transform().localScale; },
-                             [this](Vector2 v) { Transform().localScale = v; }, {scale, scale}, 0.25f)
-                             ->SetEase(Ease::Linear));
+        sequence->Append(TransformTween::Scale(*this, {scale, scale}, 0.25f)->SetEase(Ease::Linear));
 }
 
 void ButtonAnimated::RotateAnimation(float delay) {
@@ -159,16 +156,11 @@ void ButtonAnimated::RotateAnimation(float delay) {
     auto sequence = NewIdleCycle([this] { RotateAnimation(Random::Range(0.0f, 5.0f)); });
     if (!sequence) return;
     sequence->AppendInterval(delay);
-    Ref<Image> image = target;
     const struct {
         float degrees, duration;
     } steps[] = {{10, 0.2f}, {-10, 0.2f}, {0, 0.1f}};
     for (const auto& step : steps)
-        sequence->Append(Tween::To<float>(
-                             image, [image] { return image->Transform().localRotation; },
-                             [image](float degrees) { image->Transform().localRotation = degrees; }, step.degrees,
-                             step.duration)
-                             ->SetEase(Ease::Linear));
+        sequence->Append(TransformTween::Rotate(*target, step.degrees, step.duration)->SetEase(Ease::Linear));
 }
 
 Image* ButtonAnimated::RotateTarget() const {

@@ -21,7 +21,8 @@ class Text;
 
 // The application's button: an endless idle animation, a pulse and a sound on
 // a click, a shake and another sound on a click while not interactable, and
-// colours for both states.
+// colours for both states. It is not interactable while its own flag is off or
+// while an enclosing canvas group is not interactable.
 class ButtonAnimated : public Component, public IPointerClickHandler {
 public:
     enum class ButtonAnimationType { None = 0, WideTall = 1, ZoomIn = 2, Rotate = 3 };
@@ -47,11 +48,15 @@ public:
     TweenHandle halfPulseSequence;
     TweenHandle shakeSequence;
 
+    // The button's own flag; IsInteractable() adds the canvas groups.
     bool interactable() const { return interactable_; }
     void interactable(bool value);
+    bool IsInteractable() const;
     void UpdateColors();
 
     void Start() override;
+    // Recolours when an enclosing canvas group changed the state.
+    void LateUpdate() override;
     void OnPointerClick(PointerEventData& eventData) override;
 
     void TweenPulse(Action action);
@@ -78,6 +83,7 @@ private:
     Image* RotateTarget() const;
 
     bool interactable_ = true;
+    bool colouredInteractable_ = true; // the state UpdateColors last showed
     // Bumped whenever an idle cycle is replaced, so that the replaced cycle's
     // completion does not start a second loop.
     std::uint64_t idleGeneration_ = 0;

@@ -1,7 +1,8 @@
 #include "shell/widgets/DotSlider.h"
 
-#include "platform/engine/Sequence.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Sequence.h"
+#include "platform/engine/TransformTween.h"
 #include "platform/ui/Image.h"
 #include "shell/widgets/ButtonAnimated.h"
 
@@ -53,13 +54,11 @@ void DotSlider::UpdateDot(int index, int& changed) {
     }
     item.sprite = target;
     Ref<Image> image = item.image;
-    const auto scale = [image] { return image->Transform().localScale; };
-    const auto setScale = [image](Vector2 v) { image->Transform().localScale = v; };
     auto sequence = Sequence::Create(image);
     sequence->AppendInterval(0.2f * static_cast<float>(changed))
-        ->Append(Tween::To<Vector2>(image, scale, setScale, {0, 0}, 0.25f)->SetEase(Ease::OutSine))
+        ->Append(TransformTween::Scale(*image, {0, 0}, 0.25f)->SetEase(Ease::OutSine))
         ->AppendCallback([image, target] { image->sprite = target; })
-        ->Append(Tween::To<Vector2>(image, scale, setScale, {1, 1}, 0.75f)->SetEase(Ease::OutBounce))
+        ->Append(TransformTween::Scale(*image, {1, 1}, 0.75f)->SetEase(Ease::OutBounce))
         ->AppendCallback([image] { image->Transform().localScale = {1, 1}; });
     progressSequenceList[index] = sequence;
     ++changed;

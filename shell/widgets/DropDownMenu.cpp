@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiTween.h"
 #include "shell/widgets/ButtonAnimated.h"
 
 #include <algorithm>
@@ -95,11 +96,7 @@ void DropDownMenu::HidePopup(bool animated) {
     if (popup) popup->SetActive(false);
 }
 
-TweenHandle DropDownMenu::Fade(float alpha) {
-    Ref<CanvasGroup> group = popupCanvasGroup;
-    return Tween::To<float>(
-        group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha, AnimationSeconds);
-}
+TweenHandle DropDownMenu::Fade(float alpha) { return UiTween::Fade(*popupCanvasGroup, alpha, AnimationSeconds); }
 
 void DropDownMenu::Update() {
     // The presses of the frame that opened the list came before it was open.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/TransformTween.h"
 
 #include <algorithm>
 
@@ -13,13 +14,11 @@ void LoadingAnimation::Start() {
     for (std::size_t i = 0; i < iconList.size(); ++i) {
         Ref<SceneObject> icon = iconList[i];
         if (!icon) continue;
-        const auto scale = [icon] { return icon->Transform().localScale; };
-        const auto setScale = [icon](Vector2 v) { icon->Transform().localScale = v; };
         const float lead = delay * static_cast<float>(i);
         auto sequence = Sequence::Create(icon);
         sequence->AppendInterval(lead)
-            ->Append(Tween::To<Vector2>(icon, scale, setScale, {1.7f, 1.7f}, 0.4f)->SetEase(Ease::Linear))
-            ->Append(Tween::To<Vector2>(icon, scale, setScale, {1, 1}, 0.4f)->SetEase(Ease::Linear))
+            ->Append(TransformTween::Scale(*icon, {1.7f, 1.7f}, 0.4f)->SetEase(Ease::Linear))
+            ->Append(TransformTween::Scale(*icon, {1, 1}, 0.4f)->SetEase(Ease::Linear))
             ->AppendInterval(std::max(0.0f, duration - lead))
             ->SetLoops(-1);
         sequenceList[i] = sequence;

@@ -1,9 +1,9 @@
 #include "shell/widgets/Timer.h"
 
 #include "platform/core/Format.h"
-#include "platform/engine/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTween.h"
 
 #include <cmath>
 
@@ -28,12 +28,7 @@ void Timer::AddTime(float amount) {
 void Timer::UpdateProgress() {
     const float whole = std::ceil(time);
     if (progressText) progressText->text = Format::Text(static_cast<int>(whole));
-    if (progressImage) {
-        Ref<Image> image = progressImage;
-        Tween::To<float>(
-            image, [image] { return image->fillAmount; }, [image](float fill) { image->fillAmount = fill; },
-            1 / timeAmount * whole, 0.75f);
-    }
+    if (progressImage) UiTween::Fill(*progressImage, 1 / timeAmount * whole, 0.75f);
 }
 
 Task Timer::Countdown() {

@@ -17,10 +17,10 @@ using ::testing::Pair;
 
 class CollectionExtensionMethodsTest : public ::testing::Test {
 protected:
-    void TearDown() override { Random::SetShared(nullptr); }
+    void TearDown() override { Random::Set(nullptr); }
     std::shared_ptr<ScriptedRandom> Script(std::vector<int> ints) {
         auto random = std::make_shared<ScriptedRandom>(std::move(ints));
-        Random::SetShared(random);
+        Random::Set(random);
         return random;
     }
 };

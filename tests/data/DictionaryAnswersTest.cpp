@@ -22,13 +22,13 @@ using Ranges = std::vector<std::pair<int, int>>;
 class DictionaryAnswersTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Random::SetShared(nullptr);
+        Random::Set(nullptr);
         RemoteValues::Install({});
     }
 
     ScriptedRandom& Script(std::vector<int> ints = {}) {
         auto random = std::make_shared<ScriptedRandom>(std::move(ints));
-        Random::SetShared(random);
+        Random::Set(random);
         return *random;
     }
 
@@ -94,7 +94,7 @@ std::vector<DictionaryWord> Native() {
 TEST_F(DictionaryAnswersTest, OffersOnlyWrongAnswersInTheOrderLeftInTheCourseList) {
     const std::vector<std::string> wrong{"1_5", "1_6", "1_7", "1_8"};
     for (int seed = 0; seed < 20; ++seed) {
-        Random::SetShared(nullptr);
+        Random::Set(nullptr);
         Random::Seed(static_cast<std::uint32_t>(seed));
         auto course = Course();
         const auto answers = Dictionary::GetAnswerWordIdList(course, Native(), "1_1", 10);

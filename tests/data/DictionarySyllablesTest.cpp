@@ -25,11 +25,11 @@ using Syllables = std::vector<std::string>;
 
 class DictionarySyllablesTest : public ::testing::Test {
 protected:
-    void TearDown() override { Random::SetShared(nullptr); }
+    void TearDown() override { Random::Set(nullptr); }
 
     ScriptedRandom& Script(std::vector<int> ints = {}) {
         auto random = std::make_shared<ScriptedRandom>(std::move(ints));
-        Random::SetShared(random);
+        Random::Set(random);
         return *random;
     }
 
@@ -70,7 +70,7 @@ TEST_F(DictionarySyllablesTest, ThirtyDistinctCharactersJoinSixPairs) {
     EXPECT_EQ(random.asked, (Ranges{{0, 29}, {0, 27}, {0, 25}, {0, 23}, {0, 21}, {0, 19}}));
 
     for (std::uint32_t seed = 0; seed < 50; ++seed) {
-        Random::SetShared(nullptr);
+        Random::Set(nullptr);
         Random::Seed(seed);
         const Syllables tiles = dictionary.WordToSyllableList(word, 24);
         ASSERT_EQ(tiles.size(), 24u) << "seed " << seed;
@@ -113,7 +113,7 @@ TEST_F(DictionarySyllablesTest, TilesThatCannotJoinStayAsTheyAre) {
 TEST_F(DictionarySyllablesTest, SeparatorsAreNeverJoined) {
     const std::string word = DistinctKana(12) + " " + DistinctKana(14, 12) + "-" + DistinctKana(1, 26);
     for (std::uint32_t seed = 0; seed < 50; ++seed) {
-        Random::SetShared(nullptr);
+        Random::Set(nullptr);
         Random::Seed(seed);
         const Syllables tiles = dictionary.WordToSyllableList(word, 24);
         EXPECT_EQ(tiles.size(), 24u);
@@ -170,7 +170,7 @@ TEST_F(DictionarySyllablesTest, ExtraTilesAvoidKanaInsideJoinedTiles) {
     EXPECT_THAT(dictionary.GetExtraSyllableList({"か", "さか", "あ"}, 2), ElementsAre("あ", "あ"));
     EXPECT_EQ(random.asked, (Ranges(4, {0, 138})));
 
-    Random::SetShared(nullptr);
+    Random::Set(nullptr);
     const Syllables extra = dictionary.GetExtraSyllableList({"きか", "さ"}, 500);
     EXPECT_EQ(extra.size(), 500u);
     EXPECT_THAT(extra, Not(Contains("か")));

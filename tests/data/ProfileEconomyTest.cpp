@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         profile.reset();
         RemoteValues::Install({});
-        Random::SetShared(nullptr);
+        Random::Set(nullptr);
         Clock::Set(nullptr);
         data.reset();
     }
@@ -64,7 +64,7 @@ protected:
     }
     std::shared_ptr<ScriptedRandom> Script(std::vector<int> ints) {
         auto random = std::make_shared<ScriptedRandom>(std::move(ints));
-        Random::SetShared(random);
+        Random::Set(random);
         return random;
     }
     std::int64_t Now() const { return clock->LocalTicks(); }

@@ -52,7 +52,7 @@ TEST_F(ProfileWordPickersTest, FavouritesFreshFirstThenFromHistory) {
     EXPECT_THAT(profile->GetFavoriteWordIdList(Skill::Listen, 4), ElementsAre("1_3", "1_5", "1_1", "1_2"));
     EXPECT_EQ(random->asked, (Ranges{{0, 3}, {0, 2}, {0, 2}}));
 
-    Random::SetShared(nullptr);
+    Random::Set(nullptr);
     const std::vector<std::string> all = profile->GetFavoriteWordIdList(Skill::Listen, 0);
     ASSERT_THAT(all, SizeIs(5));
     EXPECT_THAT(std::vector(all.begin(), all.begin() + 3), UnorderedElementsAre("1_1", "1_3", "1_5"));

@@ -45,7 +45,7 @@ protected:
         Dictionary::instance().courseLessonList = previousCourse;
         profile.reset();
         RemoteValues::Install({});
-        Random::SetShared(nullptr);
+        Random::Set(nullptr);
         Clock::Set(nullptr);
         data.reset();
     }
@@ -74,7 +74,7 @@ protected:
     }
     static std::shared_ptr<ScriptedRandom> Script(std::vector<int> ints) {
         auto random = std::make_shared<ScriptedRandom>(std::move(ints));
-        Random::SetShared(random);
+        Random::Set(random);
         return random;
     }
     std::int64_t Now() const { return clock->UnixSeconds(); }

@@ -22,7 +22,7 @@ namespace tg::test {
 class DrainingBackend final : public IFrameBackend {
 public:
     bool PollEvents() override {
-        MainThreadQueue::Main().Drain();
+        MainThreadQueue::Get().Drain();
         return true;
     }
     void LayoutAndDraw() override {}

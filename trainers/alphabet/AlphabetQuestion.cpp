@@ -3,6 +3,7 @@
 #include "data/Profile.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TransformTween.h"
 #include "platform/ui/Text.h"
 #include "shell/widgets/ButtonAnimated.h"
 #include "shell/widgets/ParentEdge.h"
@@ -87,9 +88,7 @@ void AlphabetQuestion::RestorePosition() {
 }
 
 TweenHandle AlphabetQuestion::Slide(Vector2 to, float seconds, Action completion) {
-    return Tween::To<Vector2>(
-               this, [this] { return Transform().anchoredPosition; },
-               [this](Vector2 v) { Transform().anchoredPosition = v; }, to, seconds)
+    return TransformTween::AnchoredMove(*this, to, seconds)
         ->SetEase(Ease::OutSine)
         ->OnComplete([completion = std::move(completion)] { Run(completion); });
 }

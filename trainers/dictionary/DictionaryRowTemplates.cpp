@@ -108,7 +108,7 @@ Template DictionaryRowTemplates::CategoryName() {
 
 Template DictionaryRowTemplates::LessonRow(LessonType kind) {
     return {"LessonRow", [kind](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& row = Art::Row(parent, "LessonRow", LessonHeight, palette);
                 auto& lesson = row.AddComponent<LessonWordListShort>();
                 LessonHeader(row, lesson, kind, palette);
@@ -121,7 +121,7 @@ Template DictionaryRowTemplates::LessonRow(LessonType kind) {
 
 Template DictionaryRowTemplates::LessonRowFull(LessonType kind) {
     return {"LessonRowFull", [kind](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& row = SceneObject::Create(parent, "LessonRowFull");
                 row.Transform().SetSize({Art::ListWidth, LessonHeight});
                 auto& layout = row.AddComponent<VerticalLayoutGroup>();
@@ -150,7 +150,7 @@ Template DictionaryRowTemplates::LessonRowFull(LessonType kind) {
 
 Template DictionaryRowTemplates::WordRow(WordType kind) {
     return {"WordRow", [kind](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 const Art::SkillColors colors = Art::CurrentColors();
                 SceneObject& row = Art::Row(parent, "WordRow", WordHeight, palette);
                 auto& word = row.AddComponent<WordShort>();
@@ -176,7 +176,7 @@ Template DictionaryRowTemplates::WordRow(WordType kind) {
 
 Template DictionaryRowTemplates::WordCard() {
     return {"WordCard", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& card = Art::Row(parent, "WordCard", CardHeight, palette);
                 card.GetComponent<Image>()->color = palette.card;
                 SceneObject& frame = SceneObject::Create(card, "Frame");

@@ -164,7 +164,7 @@ void Lists(SceneObject& panel, Parts& parts) {
 
 Template LessonDictionaryTemplates::Browser() {
     return {"LessonDictionary", [](SceneObject& parent) -> SceneObject& {
-                const FramePalette& palette = FramePalette::Current();
+                const FramePalette& palette = FramePalette::Get();
                 SceneObject& root = PopupArt::Root(parent, "LessonDictionary");
                 auto& browser = root.AddComponent<LessonDictionary>();
                 browser.membraneButton = &PopupArt::Backdrop(root, palette);

@@ -19,9 +19,9 @@ using ::testing::ElementsAre;
 using ::testing::Pair;
 
 TEST(RandomTest, IntRangeIsHalfOpenAndCollapsesToItsMinimum) {
-    Random::SetShared(nullptr);
+    Random::Set(nullptr);
     Random::Seed(7);
-    IRandom& random = Random::Shared();
+    IRandom& random = Random::Get();
     const struct {
         int min, max;
     } cases[] = {{0, 1}, {0, 3}, {-5, 5}, {1000, 1007}};
@@ -41,7 +41,7 @@ TEST(RandomTest, IntRangeIsHalfOpenAndCollapsesToItsMinimum) {
 }
 
 TEST(RandomTest, FloatRangeStaysWithinBothEnds) {
-    Random::SetShared(nullptr);
+    Random::Set(nullptr);
     Random::Seed(11);
     float low = 1, high = 0;
     for (int i = 0; i < 10000; ++i) {
@@ -60,7 +60,7 @@ TEST(RandomTest, FloatRangeStaysWithinBothEnds) {
 }
 
 TEST(RandomTest, SeedMakesTheSharedSequenceRepeat) {
-    Random::SetShared(nullptr);
+    Random::Set(nullptr);
     const auto draw = [] {
         std::array<int, 8> values{};
         for (int& v : values) v = Random::Range(0, 1'000'000);
@@ -83,7 +83,7 @@ std::vector<int> Shuffled(std::vector<int> items) {
 
 TEST(RandomTest, ScriptedGeneratorDictatesEveryDraw) {
     auto scripted = std::make_shared<ScriptedRandom>(std::vector{1, 0, 1}, std::vector{0.25f});
-    Random::SetShared(scripted);
+    Random::Set(scripted);
     Random::Seed(99); // the application's seeding leaves the script alone
     EXPECT_EQ(Shuffled({10, 20, 30, 40}), (std::vector{30, 40, 10, 20}));
     EXPECT_THAT(scripted->asked, ElementsAre(Pair(0, 4), Pair(0, 3), Pair(0, 2)));
@@ -91,7 +91,7 @@ TEST(RandomTest, ScriptedGeneratorDictatesEveryDraw) {
     EXPECT_EQ(scripted->RemainingInts(), 0u);
     EXPECT_EQ(Random::Range(3, 9), 3); // past the script: the minimum
     EXPECT_EQ(Random::Range(0.5f, 2.f), 0.5f);
-    Random::SetShared(nullptr);
+    Random::Set(nullptr);
 }
 
 } // namespace

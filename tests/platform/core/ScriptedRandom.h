@@ -16,7 +16,7 @@ namespace tg {
 // Range(float, float) or Value() call the next of `floats`. A scripted value the
 // real generator could not return for that call fails the test (and is clamped);
 // once a script runs out, calls return the minimum. Seeds are ignored.
-//   Random::SetShared(std::make_shared<ScriptedRandom>(std::vector{2, 0}));
+//   Random::Set(std::make_shared<ScriptedRandom>(std::vector{2, 0}));
 class ScriptedRandom final : public IRandom {
 public:
     explicit ScriptedRandom(std::vector<int> ints = {}, std::vector<float> floats = {})

@@ -317,7 +317,7 @@ TEST_F(TweenTest, PunchAndShakeReturnToTheStartWithinTheirStrength) {
     EXPECT_EQ(f, 1);
 
     Vector2 s{0, 0};
-    Random::SetShared(std::make_shared<ScriptedRandom>(std::vector<int>{},
+    Random::Set(std::make_shared<ScriptedRandom>(std::vector<int>{},
                                                        std::vector<float>{0.35f, 0.7f, 0.05f, 0.4f, 0.75f, 0.1f, 0.45f, 0.8f}));
     Tween::Shake(nullptr, [&] { return s; }, [&](Vector2 v) { s = v; }, Vector2{4, 2}, 1, 4);
     Frame(0.2f); // the first of four offsets, at full strength
@@ -329,7 +329,7 @@ TEST_F(TweenTest, PunchAndShakeReturnToTheStartWithinTheirStrength) {
         EXPECT_LE(std::abs(s.y), 2);
     }
     EXPECT_EQ(s, (Vector2{0, 0}));
-    Random::SetShared(nullptr);
+    Random::Set(nullptr);
 }
 
 TEST_F(TweenTest, JumpHopsOnTheWayToItsEnd) {

@@ -28,12 +28,12 @@ protected:
         previousFolder_ = DataFolder::Path();
         DataFolder::SetPath(folder_);
         Clock::Set(clock);
-        MainThreadQueue::Main().Clear();
+        MainThreadQueue::Get().Clear();
         ServiceHost::Reset();
         ServiceHost::Get().SetAvailable(true);
     }
     void TearDown() override {
-        MainThreadQueue::Main().Clear();
+        MainThreadQueue::Get().Clear();
         ServiceHost::Reset();
         Clock::Set(nullptr);
         DataFolder::SetPath(previousFolder_);
@@ -41,7 +41,7 @@ protected:
     }
 
     ServiceHost& host() { return ServiceHost::Get(); }
-    virtual void Frame() { MainThreadQueue::Main().Drain(); }
+    virtual void Frame() { MainThreadQueue::Get().Drain(); }
     // What a successful dependency check does.
     void Start() {
         host().CheckDependencies({});

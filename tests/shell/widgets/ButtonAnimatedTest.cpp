@@ -2,8 +2,11 @@
 
 #include "shell/widgets/ButtonAnimated.h"
 
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <cmath>
 
 namespace tg::test {
 namespace {
@@ -27,9 +30,14 @@ protected:
         button.onClickWhenNotInteractable.Add([this] { ++refusals; });
         return button;
     }
-    void Click(ButtonAnimated& button) {
-        PointerEventData data;
-        button.OnPointerClick(data);
+    // A press, a frame, a release and the frame that delivers the click,
+    // through the pointer dispatcher.
+    void Click(const ButtonAnimated& button) { Tap(button.Transform().WorldRect().Center()); }
+    // The button moved below a new root that carries a canvas group.
+    CanvasGroup& GroupAbove(ButtonAnimated& button) {
+        SceneObject& panel = Root("Panel");
+        button.Owner().SetParent(&panel);
+        return panel.AddComponent<CanvasGroup>();
     }
     static Vector2 Scale(const ButtonAnimated& button) { return button.Transform().localScale; }
 
@@ -46,20 +54,22 @@ protected:
 TEST_F(ButtonAnimatedTest, ClickPulsesFromRestAndASecondClickSnapsTheFirst) {
     ButtonAnimated& button = MakeButton();
     Frame();
-    Click(button);
+    Click(button); // the pulse has run the click's frame
     EXPECT_EQ(clicks, 1);
-    Seconds(0.15);
+    Frames(8);
     EXPECT_SCALE(button, 0.7f, 0.7f);
-    Seconds(0.05);
+    Frames(3);
     EXPECT_LT(Scale(button).x, 1.0f);
     Click(button);
     EXPECT_EQ(clicks, 2);
-    EXPECT_SCALE(button, 1.0f, 1.0f); // the running pulse was completed
-    Seconds(0.15);
+    // One frame of OutSine from rest, not from where the first pulse was:
+    // the running pulse was completed.
+    EXPECT_NEAR(Scale(button).x, 1 - 0.3f * std::sin(3.14159265f / 18), 1e-3);
+    Frames(8);
     EXPECT_SCALE(button, 0.7f, 0.7f);
-    Seconds(0.15);
+    Frames(9);
     EXPECT_SCALE(button, 1.2f, 1.2f);
-    Seconds(0.3);
+    Frames(18);
     EXPECT_SCALE(button, 1.0f, 1.0f);
     EXPECT_EQ(refusals, 0);
 }
@@ -94,13 +104,13 @@ TEST_F(ButtonAnimatedTest, RefusedClickShakesAndNeverRaisesOnClick) {
     EXPECT_EQ(button.iconImage->color, Color::Rgba(136, 136, 136));
     EXPECT_EQ(button.labelText->color, Color::Rgba(136, 136, 136));
     Frame();
-    Click(button);
+    Click(button); // the shake has run the click's frame
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(refusals, 1);
     EXPECT_SCALE(button, 1.0f, 1.0f);
-    Seconds(0.1);
+    Frames(5);
     EXPECT_NEAR(button.Transform().anchoredPosition.x, 30 - 40, 1e-3);
-    Seconds(0.1);
+    Frames(6);
     EXPECT_NEAR(button.Transform().anchoredPosition.x, 30 + 40, 1e-3);
     Seconds(0.5);
     EXPECT_NEAR(button.Transform().anchoredPosition.x, 30, 1e-3);
@@ -113,6 +123,39 @@ TEST_F(ButtonAnimatedTest, RefusedClickShakesAndNeverRaisesOnClick) {
     button.interactable(true);
     EXPECT_EQ(button.backgroundImage->color, Color::Rgba(244, 131, 125));
     EXPECT_EQ(button.labelText->color, Color::White());
+}
+
+TEST_F(ButtonAnimatedTest, AGroupThatIsNotInteractableMakesTheButtonRefuseAndGreysIt) {
+    ButtonAnimated& button = MakeButton();
+    CanvasGroup& group = GroupAbove(button);
+    Frame();
+    group.interactable = false;
+    Frame(); // the colours follow at the frame's end
+    EXPECT_TRUE(button.interactable());
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_EQ(button.backgroundImage->color, Color::Rgba(204, 204, 204));
+    EXPECT_EQ(button.labelText->color, Color::Rgba(136, 136, 136));
+    Click(button);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(button.shakeSequence && button.shakeSequence->IsActive());
+    EXPECT_FALSE(button.pulseSequence);
+
+    group.interactable = true;
+    Frame();
+    EXPECT_EQ(button.backgroundImage->color, Color::Rgba(244, 131, 125));
+    EXPECT_EQ(button.labelText->color, Color::White());
+    Click(button);
+    EXPECT_EQ(clicks, 1);
+
+    // A group below that ignores its parents lets the button interact again.
+    group.interactable = false;
+    SceneObject& inner = SceneObject::Create(group.Owner(), "Inner");
+    button.Owner().SetParent(&inner);
+    inner.AddComponent<CanvasGroup>().ignoreParentGroups = true;
+    Click(button);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(button.backgroundImage->color, Color::Rgba(244, 131, 125));
 }
 
 TEST_F(ButtonAnimatedTest, WideTallWaitsItsRandomDelayThenLoopsWithout) {
@@ -157,16 +200,20 @@ TEST_F(ButtonAnimatedTest, RotateWithoutAnImageBelowHasNoIdleAnimation) {
 }
 
 TEST_F(ButtonAnimatedTest, RestingButtonFinishesItsCycleWaitsAndResumesWithinASecond) {
-    // Not interactable, or idle motion switched off by the learner.
-    for (bool byEffect : {false, true}) {
-        SCOPED_TRACE(byEffect);
+    // Not interactable itself or by a canvas group above, or idle motion
+    // switched off by the learner.
+    enum class By { Flag, Group, Effect };
+    for (By by : {By::Flag, By::Group, By::Effect}) {
+        SCOPED_TRACE(static_cast<int>(by));
         ButtonAnimated& button = MakeButton(Type::ZoomIn);
+        CanvasGroup& group = GroupAbove(button);
         Seconds(0.1);
         const auto rest = [&](bool resting) {
-            if (byEffect)
-                Profile::instance().effects.animateStillButton = !resting;
-            else
-                button.interactable(!resting);
+            switch (by) {
+            case By::Flag: button.interactable(!resting); break;
+            case By::Group: group.interactable = !resting; break;
+            case By::Effect: Profile::instance().effects.animateStillButton = !resting; break;
+            }
         };
         rest(true);
         Seconds(0.15);
@@ -182,7 +229,7 @@ TEST_F(ButtonAnimatedTest, RestingButtonFinishesItsCycleWaitsAndResumesWithinASe
             largest = std::max(largest, Scale(button).x);
         }
         EXPECT_NEAR(largest, 1.1f, 0.01f);
-        Destroy(button.Owner());
+        Destroy(group.Owner());
         Frame();
     }
 }

@@ -19,12 +19,12 @@ protected:
         Profile::instance().effects.animateStillButton = true;
     }
     void TearDown() override {
-        Random::SetShared(nullptr);
+        Random::Set(nullptr);
         ShellFixture::TearDown();
     }
     std::shared_ptr<ScriptedRandom> Script(std::vector<float> floats) {
         auto random = std::make_shared<ScriptedRandom>(std::vector<int>{}, std::move(floats));
-        Random::SetShared(random);
+        Random::Set(random);
         return random;
     }
     SceneObject& Root(const std::string& name) { return SceneObject::CreateRoot(scene(), name); }
