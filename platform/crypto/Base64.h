@@ -12,7 +12,7 @@ namespace tg {
 // Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks).
 class Base64 {
 public:
-    // Throws std::length_error for inputs whose text would not fit in a string.
+    // Throws std::length_error for inputs beyond what OpenSSL takes in one call (1.5 GiB).
     static std::string Encode(std::span<const std::uint8_t> bytes);
     // Strict: the length must be a multiple of 4 and every character must be of the
     // alphabet, with "=" only as one or two final padding characters. Nothing is
