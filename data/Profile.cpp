@@ -64,14 +64,18 @@ Profile::Profile() {
     Initialize();
     SaveManager::SetCourseLanguage(course);
     Load();
-    ChangeInterfaceLanguage(Dictionary::LanguageToCode(language));
-    Dictionary& dictionary = Dictionary::instance();
-    dictionary.SetWordFormat(wordFormat);
-    dictionary.SetLanguage(dictionaryVersion, course, language, "");
+    ApplyLanguage();
     // The low 32 bits of the local time.
     Random::Seed(static_cast<std::uint32_t>(Clock::LocalTicks()));
 }
 
+
+void Profile::ApplyLanguage() const {
+    ChangeInterfaceLanguage(Dictionary::LanguageToCode(language));
+    Dictionary& dictionary = Dictionary::instance();
+    dictionary.SetWordFormat(wordFormat);
+    dictionary.SetLanguage(dictionaryVersion, course, language, "");
+}
 
 std::int64_t Profile::UnixTimestamp() { return Clock::UnixSeconds(); }
 
@@ -176,7 +180,17 @@ void Profile::DeleteProfileProgress() {
     Save();
 }
 
-void Profile::ResetExpPoints() { expPoints.list.clear(); }
+void Profile::SubtractExpPoints(const std::vector<ExpPointsType>& sent) {
+    for (const ExpPointsType& counted : sent) {
+        auto& list = expPoints.list;
+        const auto it = std::find_if(list.begin(), list.end(), [&](const ExpPointsType& record) {
+            return record.skill == counted.skill && record.id == counted.id && record.date == counted.date;
+        });
+        if (it == list.end()) continue;
+        it->expPoints -= counted.expPoints;
+        if (it->expPoints <= 0) list.erase(it);
+    }
+}
 
 // Only the fields that travel take part in a transfer.
 #define TG_TRANSFER_Stays(to, from)

@@ -58,9 +58,13 @@ public:
     static std::string Number(double value, std::string_view pattern);
 
     // A date pattern over ticks: yyyy (yy, y: the year modulo 100), MM, M, dd, d,
-    // HH, H, mm, m, ss, s, f to fffffff (fractions of the second), text in quotes
-    // or after \ literal, as is any other character.
-    static std::string Date(std::int64_t ticks, std::string_view pattern);
+    // HH, H, hh, h (12-hour clock), mm, m, ss, s, f to fffffff (fractions of the
+    // second), MMM and MMMM (month names), ddd (day name), tt (AM or PM), text in
+    // quotes or after \ literal, as is any other character. Names are the
+    // culture's (an ICU locale name; "" is the invariant culture's English).
+    static std::string Date(std::int64_t ticks, std::string_view pattern, std::string_view culture = "");
+    // The device's culture, as ICU reads it from the environment.
+    static std::string DeviceCulture();
     // The reverse of Date for the fixed-width fields yyyy, MM, dd, HH, mm and ss;
     // every other pattern character must stand as written. False, and out left
     // alone, when the text does not match or names no valid date-time.
