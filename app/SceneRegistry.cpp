@@ -1,8 +1,15 @@
 #include "app/SceneRegistry.h"
 
 #include "app/TestScenes.h"
+#include "lessons/CustomArt.h"
+#include "lessons/CustomLessonPopup.h"
 #include "lessons/Learn.h"
+#include "lessons/LevelLockedPopup.h"
 #include "lessons/Listen.h"
+#include "lessons/ReadyForExamPopup.h"
+#include "lessons/StartArt.h"
+#include "lessons/StartExamPopup.h"
+#include "lessons/StartLessonPopup.h"
 #include "lessons/Write.h"
 #include "online/notifications/NotificationManager.h"
 #include "online/notifications/NotificationPopup.h"
@@ -30,6 +37,48 @@
 #include "trainers/truefalse/TrueFalseScene.h"
 
 namespace tg {
+namespace {
+
+using SkillType = ProfileEnums::SkillType;
+
+// A start card's face, with what the map's tours point at.
+template <typename P>
+NeighbourPopup<SkillType, int, int> StartCard(P& popup) {
+    auto face = NeighbourPopup<SkillType, int, int>::Of(popup);
+    face.pricePanel = popup.GetPricePanel();
+    face.priceLabel = popup.GetPriceLabel();
+    face.startButton = popup.GetStartButton();
+    return face;
+}
+
+template <typename Face, typename P>
+Face Invitation(P& popup) {
+    Face face = Face::Of(popup);
+    face.OnStartExam = &popup.OnStartExam;
+    return face;
+}
+
+// The doors into a run that the level map, its tours and the menus open.
+void RegisterStartPopups() {
+    Neighbours::StartLessonPopup = [](SceneObject& layer) {
+        return StartCard(StartLessonPopup::CreateInstance(StartArt::StartLessonPopup(), layer));
+    };
+    Neighbours::StartExamPopup = [](SceneObject& layer) {
+        return StartCard(StartExamPopup::CreateInstance(StartArt::StartExamPopup(), layer));
+    };
+    Neighbours::LevelLockedPopup = [](SceneObject& layer) {
+        return Invitation<NeighbourPopup<int>>(LevelLockedPopup::CreateInstance(StartArt::LevelLockedPopup(), layer));
+    };
+    Neighbours::ReadyForExamPopup = [](SceneObject& layer) {
+        return Invitation<NeighbourPopup<int, int>>(
+            ReadyForExamPopup::CreateInstance(StartArt::ReadyForExamPopup(), layer));
+    };
+    Neighbours::CustomLessonPopup = [](SceneObject& layer) {
+        return NeighbourPopup<SkillType>::Of(CustomLessonPopup::CreateInstance(CustomArt::CustomLessonPopup(), layer));
+    };
+}
+
+} // namespace
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     scenes.Register(Main::SceneName, MainScene::Build);
@@ -44,6 +93,12 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(
             LessonDictionary::CreateInstance(LessonDictionaryTemplates::Browser(), layer));
     };
+    // The start cards hand their words to the same browser.
+    Neighbours::LessonDictionaryOfWords = [](SceneObject& layer) {
+        return NeighbourPopup<ProfileEnums::SkillType, std::vector<DictionaryWord>>::Of(
+            LessonDictionary::CreateInstance(LessonDictionaryTemplates::Browser(), layer));
+    };
+    RegisterStartPopups();
     Neighbours::AlphabetSupportedLanguageList = [] { return Alphabet::SupportedLanguageList(); };
     scenes.Register(TrueFalse::SceneName, TrueFalseScene::Build);
     Neighbours::TrueFalsePrepareWordIdList = [] { TrueFalse::PrepareWordIdList(); };

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace tg {
 namespace {
@@ -29,6 +30,24 @@ T& Inner(T& bare) {
     return bare;
 }
 
+// The save record's fields read where they are in the profile: a save of a
+// well-used profile then copies none of its thousands of word records. Each
+// field has the record's own type, so the text is the record's byte for byte.
+struct StoredView {
+    Profile& profile;
+    template <class V>
+    void Fields(V& v) {
+        const std::string appVersion = Build::Version();
+        v("appVersion", appVersion);
+#define TG_VIEW_FIELD(name, travel)                                                                          \
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(Inner(profile.name))>,                        \
+                                 decltype(ProfileSaveFile::name)>);                                         \
+    v(#name, std::as_const(Inner(profile.name)));
+        TG_PROFILE_STORED_FIELDS(TG_VIEW_FIELD)
+#undef TG_VIEW_FIELD
+    }
+};
+
 template <class T>
 constexpr bool IsList = false;
 template <class T>
@@ -45,14 +64,18 @@ Profile::Profile() {
     Initialize();
     SaveManager::SetCourseLanguage(course);
     Load();
-    ChangeInterfaceLanguage(Dictionary::LanguageToCode(language));
-    Dictionary& dictionary = Dictionary::instance();
-    dictionary.SetWordFormat(wordFormat);
-    dictionary.SetLanguage(dictionaryVersion, course, language, "");
+    ApplyLanguage();
     // The low 32 bits of the local time.
     Random::Seed(static_cast<std::uint32_t>(Clock::LocalTicks()));
 }
 
+
+void Profile::ApplyLanguage() const {
+    ChangeInterfaceLanguage(Dictionary::LanguageToCode(language));
+    Dictionary& dictionary = Dictionary::instance();
+    dictionary.SetWordFormat(wordFormat);
+    dictionary.SetLanguage(dictionaryVersion, course, language, "");
+}
 
 std::int64_t Profile::UnixTimestamp() { return Clock::UnixSeconds(); }
 
@@ -98,6 +121,8 @@ ProfileSaveFile Profile::SaveDataTo() {
 #undef TG_SAVE_FIELD
     return saveFile;
 }
+
+std::string Profile::SaveJson(bool indented) { return Json::Write(StoredView{*this}, indented); }
 
 void Profile::LoadDataFrom(const ProfileSaveFile& saveFile) {
     // A stored list without elements leaves the current one in place.
@@ -155,7 +180,17 @@ void Profile::DeleteProfileProgress() {
     Save();
 }
 
-void Profile::ResetExpPoints() { expPoints.list.clear(); }
+void Profile::SubtractExpPoints(const std::vector<ExpPointsType>& sent) {
+    for (const ExpPointsType& counted : sent) {
+        auto& list = expPoints.list;
+        const auto it = std::find_if(list.begin(), list.end(), [&](const ExpPointsType& record) {
+            return record.skill == counted.skill && record.id == counted.id && record.date == counted.date;
+        });
+        if (it == list.end()) continue;
+        it->expPoints -= counted.expPoints;
+        if (it->expPoints <= 0) list.erase(it);
+    }
+}
 
 // Only the fields that travel take part in a transfer.
 #define TG_TRANSFER_Stays(to, from)

@@ -152,6 +152,8 @@ public:
     void Save();
 
     ProfileSaveFile SaveDataTo() override;
+    // The text of SaveDataTo's record, written from the profile's own lists.
+    std::string SaveJson(bool indented) override;
     // Lists with no element leave the current ones; every per-skill list then
     // holds exactly one entry per skill.
     void LoadDataFrom(const ProfileSaveFile& saveFile) override;
@@ -167,12 +169,16 @@ public:
 
     // The localization table's language; "mx" is read as "es" and "br" as "pt".
     static void ChangeInterfaceLanguage(const std::string& code);
+    // The interface language, word format and dictionaries of the native
+    // language and course, as the start-up sets them; again after a restore or an import.
+    void ApplyLanguage() const;
     // The learner's delete-progress action: economy, levels, results, word
     // records, exam failures, the true-or-false best and the alphabet texts
     // start again; account, settings, gates and the rest stay. Saves.
     void DeleteProfileProgress();
-    // After the leaderboard service took them. No save.
-    void ResetExpPoints();
+    // Takes away the points the leaderboard service has counted, per skill,
+    // lesson and day, so that points earned since stay. No save.
+    void SubtractExpPoints(const std::vector<ExpPointsType>& sent);
 
     ExportPorfileEnvelope ExportPorofile() const;
     // Applies an envelope of this application version; saves the profile and the

@@ -58,6 +58,10 @@ public:
     // Deletes the file and resets the record and the owner; nothing when there is no file.
     template <class T>
     static void Reset(const ISaveFileHandler<T>& saveFile, Source<T>* source);
+    // The learner's start-again: the record and the owner start again whether
+    // or not the file was ever written; the file goes when it exists.
+    template <class T>
+    static void ResetAlways(const ISaveFileHandler<T>& saveFile, Source<T>* source);
     // The file name and the plain JSON bytes of the owner's record, for the cloud archive.
     template <class T>
     static std::pair<std::string, std::vector<std::uint8_t>> GetSaveFile(const ISaveFileHandler<T>& saveFile,
@@ -68,6 +72,8 @@ public:
 
     // Base64 of the AES cipher text of the UTF-8 text; "" without a usable key.
     static std::string EncryptString(const std::string& sourceString);
+    // The same, using the text's own buffer for the cipher text on the way.
+    static std::string EncryptString(std::string&& sourceString);
     // "" on any failure.
     static std::string DecryptString(const std::string& sourceString);
     // Replaces the file whole or not at all (StoredFile); a failure is logged.
@@ -89,7 +95,7 @@ void SaveManager::Save(const ISaveFileHandler<T>& saveFile, Source<T>* source, c
     std::optional<std::string> text = saveFile.ToJson(*source);
     if (!text) return;
     if (!Build::IsDebug()) {
-        *text = EncryptString(*text);
+        *text = EncryptString(std::move(*text));
         if (text->empty()) return;
     }
     WriteAllText(saveFile.filePath(), *text, diskFull);
@@ -117,6 +123,14 @@ template <class T>
 void SaveManager::Reset(const ISaveFileHandler<T>& saveFile, Source<T>* source) {
     if (!source) return SourceIsNull("Reset", T::TypeName);
     if (!DeleteSaveFile(saveFile.filePath(), T::TypeName)) return;
+    saveFile.Reset(source);
+}
+
+template <class T>
+void SaveManager::ResetAlways(const ISaveFileHandler<T>& saveFile, Source<T>* source) {
+    if (!source) return SourceIsNull("Reset", T::TypeName);
+    std::error_code error;
+    if (std::filesystem::exists(saveFile.filePath(), error)) return Reset(saveFile, source);
     saveFile.Reset(source);
 }
 

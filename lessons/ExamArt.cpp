@@ -7,6 +7,8 @@
 #include "lessons/Lesson.h"
 #include "lessons/LessonArt.h"
 #include "lessons/SkipExamPopup.h"
+#include "lessons/StartArt.h"
+#include "lessons/UserTopPanel.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -31,22 +33,6 @@ constexpr Color Gold = Color::Rgba(246, 186, 44);
 constexpr float HeartSize = 260;
 constexpr float GradeBarWidth = 640;
 
-SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize(size);
-    return object;
-}
-
-Image& Fill(SceneObject& object, const Sprite& sprite, Color color, bool sliced) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = sprite;
-    image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
-
 ShapeSprites& Shapes() { return UiSystem::Get().Shapes(); }
 
 Localize& LocalizeOf(Text& label) { return *label.Owner().GetComponent<Localize>(); }
@@ -54,7 +40,7 @@ Localize& LocalizeOf(Text& label) { return *label.Owner().GetComponent<Localize>
 // A priced round action of the exam menu: the symbol above, the price below.
 ButtonAnimated& PricedButton(SceneObject& menu, const char* name, const char* symbol, float x, Color skill,
                              Ref<Text>& price) {
-    SceneObject& object = Box(menu, name, {x, 0}, {260, 132});
+    SceneObject& object = PopupArt::Box(menu, name, {x, 0}, {260, 132});
     Image& background = PopupArt::RoundedImage(object, skill, 66);
     background.raycastTarget = true;
     auto& button = object.AddComponent<ButtonAnimated>();
@@ -74,11 +60,11 @@ ButtonAnimated& PricedButton(SceneObject& menu, const char* name, const char* sy
 
 // Two halves of a heart that fly apart: each shows its side of one heart.
 SceneObject& BrokenHeart(SceneObject& parent) {
-    SceneObject& heart = Box(parent, "BrokenHeart", {0, 0}, {HeartSize, HeartSize});
+    SceneObject& heart = PopupArt::Box(parent, "BrokenHeart", {0, 0}, {HeartSize, HeartSize});
     heart.AddComponent<CanvasGroup>();
     for (int side = 0; side < 2; ++side) {
         const float half = HeartSize / 2;
-        SceneObject& clip = Box(heart, side == 0 ? "Left" : "Right", {side == 0 ? -half / 2 : half / 2, 0}, {half, HeartSize});
+        SceneObject& clip = PopupArt::Box(heart, side == 0 ? "Left" : "Right", {side == 0 ? -half / 2 : half / 2, 0}, {half, HeartSize});
         clip.AddComponent<Mask>().showMaskGraphic = false;
         Text& glyph = PopupArt::Label(clip, "Glyph", {.size = HeartSize * 0.8f, .color = Heart}, {side == 0 ? half / 2 : -half / 2, 0},
                                       {HeartSize, HeartSize});
@@ -102,13 +88,13 @@ SceneObject& Dialog(Component& popup, Vector2 size, const char* titleKey, Ref<Bu
 }
 
 DotSlider& GradeDots(SceneObject& card, float y, const FramePalette& palette) {
-    SceneObject& dots = Box(card, "Grade", {0, y}, {420, 120});
+    SceneObject& dots = PopupArt::Box(card, "Grade", {0, y}, {420, 120});
     auto& grade = dots.AddComponent<DotSlider>();
     grade.fullSprite = LessonArt::Tinted(Shapes().Circle(), Gold);
     grade.emptySprite = LessonArt::Tinted(Shapes().Circle(), palette.quiet);
     for (int i = 0; i < 3; ++i)
-        Fill(Box(dots, ("Dot" + std::to_string(i)).c_str(), {-140.0f + 140 * i, 0}, {110, 110}), grade.emptySprite,
-             Color::White(), false);
+        PopupArt::Fill(PopupArt::Box(dots, ("Dot" + std::to_string(i)).c_str(), {-140.0f + 140 * i, 0}, {110, 110}), grade.emptySprite,
+                       Color::White(), false);
     return grade;
 }
 
@@ -125,14 +111,14 @@ T& PopupRoot(SceneObject& layer, const char* name) {
 } // namespace
 
 void ExamArt::Add(SceneObject& screen, SceneObject& cardArea, Lesson& lesson, const FramePalette& palette, Color skill) {
-    SceneObject& menu = Box(screen, "ExamMenu", {0, 0}, {1080, 150});
+    SceneObject& menu = PopupArt::Box(screen, "ExamMenu", {0, 0}, {1080, 150});
     lesson.examMenu = &menu;
     lesson.examMenuClockButton = &PricedButton(menu, "Clock", "⏱", -300, skill, lesson.examMenuClockText);
     lesson.examMenuHelpButton = &PricedButton(menu, "Help", "💡", 0, skill, lesson.examMenuHelpText);
     lesson.examMenuPassButton = &PricedButton(menu, "Pass", "⏭", 300, skill, lesson.examMenuPassText);
     menu.SetActive(false);
 
-    SceneObject& hearts = Box(cardArea, "Hearts", {0, 370}, {170, 70});
+    SceneObject& hearts = PopupArt::Box(cardArea, "Hearts", {0, 370}, {170, 70});
     PopupArt::RoundedImage(hearts, palette.card, 35);
     Text& heartIcon = PopupArt::Label(hearts, "Icon", {.size = 44, .color = Heart}, {-36, 0}, {70, 70});
     heartIcon.text = "❤";
@@ -154,11 +140,11 @@ Template ExamArt::ExamPassedPopup() {
     return {"ExamPassedPopup", [](SceneObject& layer) -> SceneObject& {
                 const FramePalette& palette = FramePalette::Get();
                 auto& popup = PopupRoot<class ExamPassedPopup>(layer, "ExamPassedPopup");
-                SceneObject& card = Dialog(popup, {900, 1240}, "POPUP_EXAM_PASSED_TITLE", popup.membraneButton, popup.closeButton, palette);
+                SceneObject& card = Dialog(popup, {900, 1720}, "POPUP_EXAM_PASSED_TITLE", popup.membraneButton, popup.closeButton, palette);
                 popup.title = card.Find("Title")->GetComponent<Text>();
-                popup.grade = &GradeDots(card, 360, palette);
-                SceneObject& badge = Box(card, "Level", {0, 120}, {260, 260});
-                Fill(badge, Shapes().Circle(), Gold, false);
+                popup.grade = &GradeDots(card, 600, palette);
+                SceneObject& badge = PopupArt::Box(card, "Level", {0, 360}, {260, 260});
+                PopupArt::Fill(badge, Shapes().Circle(), Gold, false);
                 PopupArt::LocalizedText(badge, "Caption", "POPUP_EXAM_PASSED_LEVEL",
                                         {.size = 34, .color = palette.ink}, {0, 70}, {240, 60});
                 popup.levelText = &PopupArt::Label(badge, "Number", {.size = 110, .color = palette.ink, .bold = true},
@@ -166,12 +152,13 @@ Template ExamArt::ExamPassedPopup() {
                 popup.levelObject = &badge;
                 PopupArt::LocalizedText(card, "ExpCaption", "POPUP_LESSON_COMPLETE_EXP",
                                         {.size = 46, .color = palette.mutedInk, .alignment = Alignment::MiddleLeft},
-                                        {-150, -100}, {460, 90});
+                                        {-150, 140}, {460, 90});
                 popup.expPointScore = &PopupArt::Label(
                     card, "Exp", {.size = 56, .color = palette.ink, .bold = true, .alignment = Alignment::MiddleRight},
-                    {230, -100}, {300, 90});
-                popup.tipMessageText = &Tip(card, -270, palette);
-                PopupArt::PillButton(card, "Home", "POPUP_LESSON_COMPLETE_HOME", {0, -480}, 420, palette.accent,
+                    {230, 140}, {300, 90});
+                popup.tipMessageText = &Tip(card, -510, palette);
+                popup.userTop = &StartArt::UserTop(card, {0, -160}, palette);
+                PopupArt::PillButton(card, "Home", "POPUP_LESSON_COMPLETE_HOME", {0, -740}, 420, palette.accent,
                                      palette.onAccent)
                     .onClick.Add([self = Ref<class ExamPassedPopup>(&popup)] { if (self) self->Home(); });
                 return popup.Owner();
@@ -187,7 +174,7 @@ Template ExamArt::ExamFailedPopup() {
                 popup.grade = &GradeDots(card, 360, palette);
                 // The bar, and over it a range of 128 units stretched to its width, on which the
                 // grade label rides: the label is scaled back so that its text keeps its shape.
-                SceneObject& bar = Box(card, "GradeBar", {0, 170}, {GradeBarWidth, 36});
+                SceneObject& bar = PopupArt::Box(card, "GradeBar", {0, 170}, {GradeBarWidth, 36});
                 PopupArt::RoundedImage(bar, palette.quiet, 18);
                 SceneObject& fillArea = SceneObject::Create(bar, "Fill");
                 fillArea.Transform().Stretch();
@@ -196,7 +183,7 @@ Template ExamArt::ExamFailedPopup() {
                 slider.fillRect = &fillArea;
                 slider.interactable = false;
                 popup.progressSlider = &slider;
-                SceneObject& range = Box(bar, "Range", {0, 60}, {128, 70});
+                SceneObject& range = PopupArt::Box(bar, "Range", {0, 60}, {128, 70});
                 range.Transform().localScale = {GradeBarWidth / 128, 1};
                 Text& rider = PopupArt::Label(range, "Grade", {.size = 48, .color = palette.ink, .bold = true}, {-64, 0},
                                               {160, 70});
@@ -211,7 +198,7 @@ Template ExamArt::ExamFailedPopup() {
                 ButtonAnimated& skip = PopupArt::PillButton(card, "Skip", "POPUP_EXAM_FAILED_SKIP", {0, -320}, 520,
                                                             palette.accent, palette.onAccent);
                 // The overlay's uncovered part shows the button; the covered part is dimmed.
-                SceneObject& disabled = Box(skip.Owner(), "Disabled", {0, 0}, {520, PopupArt::ButtonHeight});
+                SceneObject& disabled = PopupArt::Box(skip.Owner(), "Disabled", {0, 0}, {520, PopupArt::ButtonHeight});
                 SceneObject& cover = SceneObject::Create(disabled, "Cover");
                 cover.Transform().Stretch();
                 PopupArt::RoundedImage(cover, palette.card.WithAlpha(0.6f), PopupArt::ButtonHeight / 2);
@@ -234,13 +221,13 @@ Template ExamArt::FixMistakePopup() {
                 const FramePalette& palette = FramePalette::Get();
                 auto& popup = PopupRoot<class FixMistakePopup>(layer, "FixMistakePopup");
                 SceneObject& card = Dialog(popup, {900, 760}, "POPUP_FIX_MISTAKE_TITLE", popup.membraneButton, popup.closeButton, palette);
-                SceneObject& free = Box(card, "Free", {0, 40}, {900, 400});
+                SceneObject& free = PopupArt::Box(card, "Free", {0, 40}, {900, 400});
                 PopupArt::LocalizedText(free, "Text", "POPUP_FIX_MISTAKE_TEXT", {.size = 44, .color = palette.ink},
                                         {0, 60}, {780, 200});
                 popup.fixMistakeButton = &PopupArt::PillButton(free, "Fix", "POPUP_FIX_MISTAKE_FIX", {0, -110}, 520,
                                                                palette.accent, palette.onAccent);
                 popup.fixMistakeFree = &free;
-                SceneObject& ads = Box(card, "Ads", {0, 40}, {900, 400});
+                SceneObject& ads = PopupArt::Box(card, "Ads", {0, 40}, {900, 400});
                 ads.SetActive(false);
                 popup.fixMistakeAds = &ads;
                 popup.continueExamButton = &PopupArt::PillButton(card, "Continue", "POPUP_FIX_MISTAKE_CONTINUE",

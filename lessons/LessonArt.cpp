@@ -2,6 +2,7 @@
 
 #include "lessons/AnswerButton.h"
 #include "lessons/AnswerList.h"
+#include "lessons/CustomArt.h"
 #include "lessons/ExamArt.h"
 #include "lessons/Lesson.h"
 #include "lessons/LessonCompletePopup.h"
@@ -10,6 +11,8 @@
 #include "lessons/LetterListArt.h"
 #include "lessons/PopupFit.h"
 #include "lessons/Progress.h"
+#include "lessons/StartArt.h"
+#include "lessons/UserTopPanel.h"
 #include "lessons/Question.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -53,31 +56,15 @@ Color SkillColor(Profile::SkillType skill) {
 
 ShapeSprites& Shapes() { return UiSystem::Get().Shapes(); }
 
-SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize(size);
-    return object;
-}
-
-SceneObject& Box(SceneObject& parent, const char* name, const LessonLayout::Place& place) {
-    return Box(parent, name, place.position, place.size);
-}
-
-Image& Fill(SceneObject& object, const Sprite& sprite, Color color, bool sliced) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = sprite;
-    image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
+SceneObject& Placed(SceneObject& parent, const char* name, const LessonLayout::Place& place) {
+    return PopupArt::Box(parent, name, place.position, place.size);
 }
 
 // A round button showing one symbol.
 ButtonAnimated& RoundButton(SceneObject& parent, const char* name, const char* symbol, Vector2 position, float size,
                             Color fill, Color ink) {
-    SceneObject& object = Box(parent, name, position, {size, size});
-    Image& background = Fill(object, Shapes().Circle(), fill, false);
+    SceneObject& object = PopupArt::Box(parent, name, position, {size, size});
+    Image& background = PopupArt::Fill(object, Shapes().Circle(), fill, false);
     background.raycastTarget = true;
     auto& button = object.AddComponent<ButtonAnimated>();
     button.backgroundImage = &background;
@@ -92,12 +79,12 @@ ButtonAnimated& RoundButton(SceneObject& parent, const char* name, const char* s
 
 Timer& Countdown(SceneObject& parent, Vector2 position, Color track, Color fill, Color face, Color ink) {
     constexpr float Size = 132;
-    SceneObject& ring = Box(parent, "Timer", position, {Size, Size});
-    Fill(ring, Shapes().Circle(), track, false);
-    Image& progress = Fill(Box(ring, "Fill", {0, 0}, {Size, Size}), Shapes().Circle(), fill, false);
+    SceneObject& ring = PopupArt::Box(parent, "Timer", position, {Size, Size});
+    PopupArt::Fill(ring, Shapes().Circle(), track, false);
+    Image& progress = PopupArt::Fill(PopupArt::Box(ring, "Fill", {0, 0}, {Size, Size}), Shapes().Circle(), fill, false);
     progress.type = Image::Type::Filled;
     progress.fillOrigin = Image::RadialTop;
-    Fill(Box(ring, "Face", {0, 0}, {Size - 24, Size - 24}), Shapes().Circle(), face, false);
+    PopupArt::Fill(PopupArt::Box(ring, "Face", {0, 0}, {Size - 24, Size - 24}), Shapes().Circle(), face, false);
     Timer& timer = ring.AddComponent<Timer>();
     timer.progressImage = &progress;
     timer.progressText = &PopupArt::Label(ring, "Seconds", {.size = 52, .color = ink, .bold = true}, {0, 0}, {Size, Size});
@@ -105,7 +92,7 @@ Timer& Countdown(SceneObject& parent, Vector2 position, Color track, Color fill,
 }
 
 Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color skill) {
-    SceneObject& strip = Box(screen, "Progress", LessonLayout::Portrait.strip);
+    SceneObject& strip = Placed(screen, "Progress", LessonLayout::Portrait.strip);
     auto& progress = strip.AddComponent<Progress>();
     const Sprite ring = Shapes().Ring(0.35f);
     const Sprite disc = Shapes().Circle();
@@ -114,8 +101,8 @@ Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color ski
     progress.correct = LessonArt::Tinted(disc, Right);
     progress.wrong = LessonArt::Tinted(disc, Wrong);
     progress.itemTemplate = {"Marker", [normal = progress.normal](SceneObject& parent) -> SceneObject& {
-                                 SceneObject& marker = Box(parent, "Marker", {0, 0}, {MarkerSize, MarkerSize});
-                                 Fill(marker, normal, Color::White(), false);
+                                 SceneObject& marker = PopupArt::Box(parent, "Marker", {0, 0}, {MarkerSize, MarkerSize});
+                                 PopupArt::Fill(marker, normal, Color::White(), false);
                                  return marker;
                              }};
     SceneObject& item = Instantiate(progress.itemTemplate, strip);
@@ -125,11 +112,11 @@ Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color ski
 }
 
 Question& BuildCard(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill, bool listen) {
-    SceneObject& area = Box(screen, "CardArea", LessonLayout::Portrait.card);
-    SceneObject& card = Box(area, "Question", {0, 0}, CardSize);
-    Fill(Box(card, "Shadow", {0, -10}, CardSize + Vector2{12, 12}), Shapes().RoundedRect(PopupArt::CardRadius + 6),
-         palette.shadow, true);
-    Fill(Box(card, "Face", {0, 0}, CardSize), Shapes().RoundedRect(PopupArt::CardRadius), palette.card, true);
+    SceneObject& area = Placed(screen, "CardArea", LessonLayout::Portrait.card);
+    SceneObject& card = PopupArt::Box(area, "Question", {0, 0}, CardSize);
+    PopupArt::Fill(PopupArt::Box(card, "Shadow", {0, -10}, CardSize + Vector2{12, 12}), Shapes().RoundedRect(PopupArt::CardRadius + 6),
+                   palette.shadow, true);
+    PopupArt::Fill(PopupArt::Box(card, "Face", {0, 0}, CardSize), Shapes().RoundedRect(PopupArt::CardRadius), palette.card, true);
     auto& question = card.AddComponent<Question>();
     const PopupArt::TextStyle word{.size = 76, .color = palette.ink, .bold = true};
     if (listen) {
@@ -139,8 +126,8 @@ Question& BuildCard(SceneObject& screen, Lesson& lesson, const FramePalette& pal
         question.courseWordTMP = &PopupArt::Label(card, "CourseWord", word, {0, -220}, {840, 110});
         question.courseWordTMP->text = "";
     } else {
-        SceneObject& picture = Box(card, "Icon", {0, 70}, {300, 300});
-        question.iconImage = &Fill(picture, {}, Color::White(), false);
+        SceneObject& picture = PopupArt::Box(card, "Icon", {0, 70}, {300, 300});
+        question.iconImage = &PopupArt::Fill(picture, {}, Color::White(), false);
         question.iconImage->preserveAspect = true;
         Text& placeholder = PopupArt::Label(card, "NoIllustration", {.size = 160, .color = palette.mutedInk}, {0, 70}, {300, 300});
         placeholder.text = "🖼";
@@ -162,8 +149,8 @@ Question& BuildCard(SceneObject& screen, Lesson& lesson, const FramePalette& pal
     question.favoritesCheckedSprite = Shapes().Circle();
     question.favoritesCheckedColor = Color::Rgba(246, 186, 44);
     for (const char* gender : {"f", "m", "n"}) {
-        SceneObject& tag = Box(card, gender, {-230.0f + 70 * static_cast<float>(question.genderTagList.size()), 230}, {60, 60});
-        Fill(tag, Shapes().Circle(), skill, false);
+        SceneObject& tag = PopupArt::Box(card, gender, {-230.0f + 70 * static_cast<float>(question.genderTagList.size()), 230}, {60, 60});
+        PopupArt::Fill(tag, Shapes().Circle(), skill, false);
         PopupArt::Label(tag, "Label", {.size = 32, .color = Color::White(), .bold = true}, {0, 0}, {60, 60}).text = gender;
         tag.SetActive(false);
         question.genderTagList.push_back(&tag);
@@ -174,17 +161,17 @@ Question& BuildCard(SceneObject& screen, Lesson& lesson, const FramePalette& pal
 }
 
 AnswerButton& BuildAnswer(SceneObject& grid, int index, const FramePalette& palette, Color skill) {
-    SceneObject& object = Box(grid, ("Answer" + std::to_string(index)).c_str(), {0, 0}, AnswerCell);
+    SceneObject& object = PopupArt::Box(grid, ("Answer" + std::to_string(index)).c_str(), {0, 0}, AnswerCell);
     object.AddComponent<CanvasGroup>();
     auto& card = object.AddComponent<AnswerButton>();
     const Sprite shape = Shapes().RoundedRect(36);
-    card.backgroundImage = &Fill(object, LessonArt::Tinted(shape, palette.card), Color::White(), true);
+    card.backgroundImage = &PopupArt::Fill(object, LessonArt::Tinted(shape, palette.card), Color::White(), true);
     card.normalSprite = card.backgroundImage->sprite;
     card.correctSprite = LessonArt::Tinted(shape, Right);
     card.wrongSprite = LessonArt::Tinted(shape, Wrong);
     card.normalTextMaterial = {palette.ink, palette.mutedInk};
     card.correctTextMaterial = card.wrongTextMaterial = {Color::White(), Color::White()};
-    Fill(Box(object, "Edge", {0, 0}, AnswerCell), Shapes().Frame(36, 4), skill.WithAlpha(0.35f), true);
+    PopupArt::Fill(PopupArt::Box(object, "Edge", {0, 0}, AnswerCell), Shapes().Frame(36, 4), skill.WithAlpha(0.35f), true);
     card.wordTMP = &PopupArt::Label(object, "Word", {.size = 58, .color = palette.ink, .bold = true}, {0, 18}, {440, 110});
     card.transcriptionTMP =
         &PopupArt::Label(object, "Transcription", {.size = 34, .color = palette.mutedInk}, {0, -56}, {440, 60});
@@ -200,7 +187,7 @@ AnswerButton& BuildAnswer(SceneObject& grid, int index, const FramePalette& pale
 }
 
 AnswerList& BuildGrid(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill) {
-    SceneObject& grid = Box(screen, "Answers", LessonLayout::Portrait.answers);
+    SceneObject& grid = Placed(screen, "Answers", LessonLayout::Portrait.answers);
     auto& layout = grid.AddComponent<GridLayoutGroup>();
     layout.cellSize = AnswerCell;
     layout.spacing = {28, 28};
@@ -273,7 +260,7 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
         });
         answers = &cards.Owner();
     }
-    SceneObject& menu = Box(screen, "LessonMenu", LessonLayout::Portrait.menu);
+    SceneObject& menu = Placed(screen, "LessonMenu", LessonLayout::Portrait.menu);
     lesson.lessonMenu = &menu;
     lesson.lessonMenuHelpButton = &PopupArt::PillButton(menu, "Help", "LESSONS_HELP", {0, 0}, 420, skill, Color::White());
     ExamArt::Add(screen, *question.Owner().Parent(), lesson, palette, skill);
@@ -290,6 +277,7 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     SceneObject& pauseLayer = SceneObject::Create(*screen.Parent(), "PauseLayer");
     pauseLayer.Transform().Stretch();
     lesson.lessonCompletePrefab = LessonCompletePopup();
+    lesson.customCompletePrefab = CustomArt::CustomCompletePopup();
     lesson.hintPrefab = FrameTemplates::HintPopup();
     // The top bar's colour follows the skill.
     UserMenu& bar = MenuTemplates::AddUserMenu(*screen.Parent());
@@ -314,15 +302,15 @@ Template LessonArt::LessonCompletePopup() {
                 SceneObject& root = PopupArt::Root(layer, "LessonCompletePopup");
                 auto& popup = root.AddComponent<class LessonCompletePopup>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);
-                SceneObject& card = PopupArt::Card(root, {900, 1280}, {0, 0}, palette);
+                SceneObject& card = PopupArt::Card(root, {900, 1760}, {0, 0}, palette);
                 FitCard(root, card);
                 popup.closeButton = &PopupArt::CloseButton(card, palette);
                 popup.title = &PopupArt::LocalizedText(card, "Title", "POPUP_LESSON_COMPLETE_TITLE",
-                                                       {.size = 68, .color = palette.ink, .bold = true}, {0, 520}, {760, 110});
-                SceneObject& dots = Box(card, "Grade", {0, 380}, {420, 120});
+                                                       {.size = 68, .color = palette.ink, .bold = true}, {0, 760}, {760, 110});
+                SceneObject& dots = PopupArt::Box(card, "Grade", {0, 620}, {420, 120});
                 for (int i = 0; i < 3; ++i) {
-                    SceneObject& dot = Box(dots, ("Dot" + std::to_string(i)).c_str(), {-140.0f + 140 * i, 0}, {110, 110});
-                    Fill(dot, Shapes().Circle(), Color::White(), false);
+                    SceneObject& dot = PopupArt::Box(dots, ("Dot" + std::to_string(i)).c_str(), {-140.0f + 140 * i, 0}, {110, 110});
+                    PopupArt::Fill(dot, Shapes().Circle(), Color::White(), false);
                 }
                 auto& grade = dots.AddComponent<DotSlider>();
                 grade.fullSprite = Tinted(Shapes().Circle(), Color::Rgba(246, 186, 44));
@@ -336,11 +324,11 @@ Template LessonArt::LessonCompletePopup() {
                     return PopupArt::Label(card, name, {.size = 56, .color = palette.ink, .bold = true, .alignment = Alignment::MiddleRight},
                                            {230, y}, {300, 90});
                 };
-                popup.timeScore = &row("Time", "POPUP_LESSON_COMPLETE_TIME", 230);
-                popup.expPointScore = &row("Exp", "POPUP_LESSON_COMPLETE_EXP", 130);
-                popup.rewardScore = &row("Reward", "POPUP_LESSON_COMPLETE_REWARD", 30);
-                SceneObject& multiply = Box(card, "Multiply", {0, -110}, {760, 150});
-                Fill(multiply, Shapes().RoundedRect(40), Color::Rgba(246, 186, 44).WithAlpha(0.25f), true);
+                popup.timeScore = &row("Time", "POPUP_LESSON_COMPLETE_TIME", 470);
+                popup.expPointScore = &row("Exp", "POPUP_LESSON_COMPLETE_EXP", 370);
+                popup.rewardScore = &row("Reward", "POPUP_LESSON_COMPLETE_REWARD", 270);
+                SceneObject& multiply = PopupArt::Box(card, "Multiply", {0, 130}, {760, 150});
+                PopupArt::Fill(multiply, Shapes().RoundedRect(40), Color::Rgba(246, 186, 44).WithAlpha(0.25f), true);
                 Text& caption = PopupArt::LocalizedText(multiply, "Caption", "POPUP_LESSON_COMPLETE_MULTIPLY",
                                                         {.size = 42, .color = palette.ink}, {-130, 0}, {460, 130});
                 popup.multiplyText = caption.Owner().GetComponent<Localize>();
@@ -349,13 +337,14 @@ Template LessonArt::LessonCompletePopup() {
                 multiply.SetActive(false);
                 popup.multiplyPanel = &multiply;
                 Text& tip = PopupArt::LocalizedText(card, "Tip", "LOADING_TIP_1", {.size = 38, .color = palette.mutedInk},
-                                                    {0, -290}, {780, 170});
+                                                    {0, -530}, {780, 170});
                 popup.tipMessageText = tip.Owner().GetComponent<Localize>();
-                popup.homeButton = &PopupArt::PillButton(card, "Home", "POPUP_LESSON_COMPLETE_HOME", {-280, -500}, 250,
+                popup.userTop = &StartArt::UserTop(card, {0, -190}, palette);
+                popup.homeButton = &PopupArt::PillButton(card, "Home", "POPUP_LESSON_COMPLETE_HOME", {-280, -750}, 250,
                                                          palette.quiet, palette.ink);
-                popup.repeatButton = &PopupArt::PillButton(card, "Repeat", "POPUP_LESSON_COMPLETE_REPEAT", {0, -500}, 250,
+                popup.repeatButton = &PopupArt::PillButton(card, "Repeat", "POPUP_LESSON_COMPLETE_REPEAT", {0, -750}, 250,
                                                            palette.quiet, palette.ink);
-                popup.nextButton = &PopupArt::PillButton(card, "Next", "POPUP_LESSON_COMPLETE_NEXT", {280, -500}, 250,
+                popup.nextButton = &PopupArt::PillButton(card, "Next", "POPUP_LESSON_COMPLETE_NEXT", {280, -750}, 250,
                                                          palette.accent, palette.onAccent);
                 return root;
             }};

@@ -22,21 +22,6 @@ constexpr float Radius = 18;
 
 ShapeSprites& Shapes() { return UiSystem::Get().Shapes(); }
 
-SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize(size);
-    return object;
-}
-
-Image& Fill(SceneObject& object, const Sprite& sprite, bool hits) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = sprite;
-    image.type = Image::Type::Sliced;
-    image.raycastTarget = hits;
-    return image;
-}
-
 // The shared part of a frame and a tile: the face that changes its look, the
 // syllable, the button and the fade.
 LetterCardFrame& Widget(SceneObject& object, const FramePalette& palette, Color right, Color wrong, float labelSize) {
@@ -48,8 +33,9 @@ LetterCardFrame& Widget(SceneObject& object, const FramePalette& palette, Color 
     widget.wronglSprite = LessonArt::Tinted(face, wrong);
     widget.normalLetterMaterial = palette.ink;
     widget.correctLetterMaterial = widget.wrongLetterMaterial = Color::White();
-    SceneObject& faceObject = Box(object, "Face", {0, 0}, object.Transform().Size());
-    widget.image = &Fill(faceObject, widget.cardSprite, true);
+    SceneObject& faceObject = PopupArt::Box(object, "Face", {0, 0}, object.Transform().Size());
+    widget.image = &PopupArt::Fill(faceObject, widget.cardSprite, Color::White(), true);
+    widget.image->raycastTarget = true;
     Text& label = PopupArt::Label(object, "Letter", {.size = labelSize, .color = palette.ink, .bold = true}, {0, 2},
                                   object.Transform().Size());
     label.wrap = false;
@@ -65,7 +51,7 @@ LetterCardFrame& Widget(SceneObject& object, const FramePalette& palette, Color 
 
 Template LetterListArt::Frame(FramePalette palette, Color right, Color wrong) {
     return {"LetterFrame", [palette, right, wrong](SceneObject& parent) -> SceneObject& {
-                SceneObject& object = Box(parent, "Frame", {0, 0}, FrameSize);
+                SceneObject& object = PopupArt::Box(parent, "Frame", {0, 0}, FrameSize);
                 Widget(object, palette, right, wrong, 50);
                 return object;
             }};
@@ -73,10 +59,10 @@ Template LetterListArt::Frame(FramePalette palette, Color right, Color wrong) {
 
 Template LetterListArt::Tile(FramePalette palette, Color right, Color wrong) {
     return {"LetterCard", [palette, right, wrong](SceneObject& parent) -> SceneObject& {
-                SceneObject& object = Box(parent, "Tile", {0, 0}, TileSize);
+                SceneObject& object = PopupArt::Box(parent, "Tile", {0, 0}, TileSize);
                 // The keycap's side, a little below its face.
-                Fill(Box(object, "Base", {0, -7}, TileSize), LessonArt::Tinted(Shapes().RoundedRect(Radius), palette.shadow),
-                     false);
+                PopupArt::Fill(PopupArt::Box(object, "Base", {0, -7}, TileSize),
+                               LessonArt::Tinted(Shapes().RoundedRect(Radius), palette.shadow), Color::White(), true);
                 Widget(object, palette, right, wrong, 56);
                 return object;
             }};
@@ -84,19 +70,19 @@ Template LetterListArt::Tile(FramePalette palette, Color right, Color wrong) {
 
 LetterList& LetterListArt::Build(SceneObject& screen, const FramePalette& palette, Color skill, Color right,
                                  Color wrong) {
-    SceneObject& area = Box(screen, "Board", LessonLayout::Portrait.answers.position, LessonLayout::Portrait.answers.size);
+    SceneObject& area = PopupArt::Box(screen, "Board", LessonLayout::Portrait.answers.position, LessonLayout::Portrait.answers.size);
     area.SetActive(false); // the board wakes once it is wired
     auto& board = area.AddComponent<LetterList>();
     board.letterFramePrefab = Frame(palette, right, wrong);
     board.letterCardPrefab = Tile(palette, right, wrong);
     board.keyboardPrefab = KeyboardArt::Keyboard(palette);
-    board.frameContainer = &Box(area, "Frames", {0, 236}, {1000, 2 * FrameSize.y + LetterList::FrameSpacing});
-    board.cardContainer = &Box(area, "Tiles", {0, -20}, {1000, 2 * TileSize.y + LetterList::FrameSpacing});
+    board.frameContainer = &PopupArt::Box(area, "Frames", {0, 236}, {1000, 2 * FrameSize.y + LetterList::FrameSpacing});
+    board.cardContainer = &PopupArt::Box(area, "Tiles", {0, -20}, {1000, 2 * TileSize.y + LetterList::FrameSpacing});
 
-    SceneObject& cancel = Box(area, "CancelCheck", {0, -270}, {1000, 180});
-    SceneObject& track = Box(cancel, "Track", {0, 62}, {760, 18});
+    SceneObject& cancel = PopupArt::Box(area, "CancelCheck", {0, -270}, {1000, 180});
+    SceneObject& track = PopupArt::Box(cancel, "Track", {0, 62}, {760, 18});
     PopupArt::RoundedImage(track, palette.quiet, 9).raycastTarget = false;
-    SceneObject& bar = Box(track, "Bar", {-380, 0}, {760, 18});
+    SceneObject& bar = PopupArt::Box(track, "Bar", {-380, 0}, {760, 18});
     bar.Transform().pivot = {0, 0.5f};
     PopupArt::RoundedImage(bar, skill, 9).raycastTarget = false;
     board.checkTimer = &bar;
@@ -104,7 +90,7 @@ LetterList& LetterListArt::Build(SceneObject& screen, const FramePalette& palett
                                                     palette.ink);
     board.cancelCheckPanel = &cancel;
 
-    SceneObject& check = Box(area, "CheckAnswer", {0, -270}, {1000, 180});
+    SceneObject& check = PopupArt::Box(area, "CheckAnswer", {0, -270}, {1000, 180});
     board.checkAnswerButton =
         &PopupArt::PillButton(check, "Check", "LESSONS_CHECK_ANSWER", {0, -30}, 420, skill, Color::White());
     board.checkAnswerPanel = &check;

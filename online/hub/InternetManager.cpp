@@ -1,7 +1,13 @@
 #include "online/hub/InternetManager.h"
 
 #include "data/Profile.h"
+#include "data/SaveManager.h"
 #include "online/account/AccountService.h"
+#include "online/hub/ExportPorfileResult.h"
+#include "online/hub/ImportPorfileResult.h"
+#include "online/hub/SendMessageResult.h"
+#include "online/hub/UserTopListResult.h"
+#include "platform/core/Json.h"
 #include "platform/core/Build.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -22,6 +28,7 @@
 #include "shell/services/UniversalFirebaseInstallations.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <optional>
@@ -69,6 +76,14 @@ void InternetManager::Awake() {
     };
     Neighbours::InternetManagerShareAppInAdroid = [] {
         if (instance) instance->ShareAppInAdroid();
+    };
+    Neighbours::InternetManagerUserTopList = [](ProfileEnums::SkillType skill, int id,
+                                                Neighbours::UserTopCallback callback, int amount) {
+        if (instance) instance->UserTopList(skill, id, std::move(callback), amount);
+        else if (callback) callback(id, {});
+    };
+    Neighbours::InternetManagerExpireUserTopList = [](ProfileEnums::SkillType skill, int id) {
+        if (instance) instance->ExpireUserTopList(skill, id);
     };
 }
 
@@ -198,5 +213,104 @@ void InternetManager::ShareAppInAdroid() {
 }
 
 void InternetManager::OpenRateUrl() { HelperFunctions::OpenURL(rateUrl); }
+
+void InternetManager::UserTopList(ProfileEnums::SkillType skill, int id, UserTopCallback callback, int) {
+    Profile& profile = Profile::instance();
+    if (Profile::IsOffline() || profile.user.empty()) return callback(id, {});
+    const std::int64_t now = Clock::LocalTicks();
+    const auto cached = std::find_if(cachedUserTopLists.begin(), cachedUserTopLists.end(),
+                                     [&](const CachedUserTopList& entry) { return entry.skill == skill && entry.id == id; });
+    if (cached != cachedUserTopLists.end()) {
+        if (cached->expire > now) return callback(id, cached->list);
+        cachedUserTopLists.erase(cached);
+    }
+    if (userTopListGateTime > now) return callback(id, {});
+    // What goes now is what the service will have counted: points earned while
+    // the request is out stay for the next one.
+    std::vector<ExpPointsType> sent = profile.expPoints.list;
+    const HttpFields fields{{"op", "usertoplist"},
+                            {"u", profile.user},
+                            {"p", profile.pass},
+                            {"skill", std::to_string(static_cast<int>(skill))},
+                            {"id", std::to_string(id)},
+                            {"data", Json::Write(profile.expPoints, false)},
+                            {"int64", "true"}};
+    userTopListGateTime = MinutesFromNow(UserTopListGateInterval);
+    WebRequest(fields, [this, skill, id, sent = std::move(sent), callback = std::move(callback)](const std::string& body) {
+        UserTopListResult result = SaveManager::ResultFromJson<UserTopListResult>(body);
+        if (result.status != "ok") return callback(id, {});
+        Profile& profile = Profile::instance();
+        profile.SubtractExpPoints(sent);
+        profile.Save();
+        cachedUserTopLists.push_back({skill, id, MinutesFromNow(UserTopListCacheTime), result.list});
+        userTopListGateTime = std::numeric_limits<std::int64_t>::min();
+        callback(id, std::move(result.list));
+    });
+}
+
+void InternetManager::ExpireUserTopList(ProfileEnums::SkillType skill, int id) {
+    const auto cached = std::find_if(cachedUserTopLists.begin(), cachedUserTopLists.end(),
+                                     [&](const CachedUserTopList& entry) { return entry.skill == skill && entry.id == id; });
+    if (cached != cachedUserTopLists.end()) cachedUserTopLists.erase(cached);
+}
+
+void InternetManager::SendUserMessage(const std::string& subject, const std::string& message,
+                                      std::function<void(bool)> callback) {
+    if (Profile::IsOffline()) return callback(false);
+    WebRequest({{"op", "message"}, {"subject", subject}, {"message", message}},
+               [callback = std::move(callback)](const std::string& body) {
+                   callback(SaveManager::ResultFromJson<SendMessageResult>(body).status == "ok");
+               });
+}
+
+void InternetManager::ExportProfile(std::function<void(std::optional<std::string>)> callback) {
+    const Profile& profile = Profile::instance();
+    const HttpFields fields{{"op", "exportprofile"},
+                            {"u", profile.user},
+                            {"p", profile.pass},
+                            {"profile", Json::Write(profile.ExportPorofile(), false)}};
+    WebRequest(fields, [this, callback = std::move(callback)](const std::string& body) {
+        ExportPorfileResult result = SaveManager::ResultFromJson<ExportPorfileResult>(body);
+        if (result.status != "ok") {
+            if (isDebugBuild) Log::Debug("InternetManager:ExportProfile() - ERROR: Cannot export profile");
+            return callback(std::nullopt);
+        }
+        if (isDebugBuild) Log::Debug("InternetManager:ExportProfile() - SUCCESS: Profile exported");
+        callback(std::move(result.pin));
+    });
+}
+
+void InternetManager::ImportProfile(const std::string& pin,
+                                    std::function<void(ProfileImportResult, std::string)> callback) {
+    const Profile& profile = Profile::instance();
+    const HttpFields fields{{"op", "importprofile"}, {"u", profile.user}, {"p", profile.pass}, {"pin", pin}};
+    WebRequest(fields, [this, callback = std::move(callback)](const std::string& body) {
+        const auto debug = [this](const char* line) {
+            if (isDebugBuild) Log::Debug(std::string("InternetManager:ImportProfile() - ") + line);
+        };
+        const ImportPorfileResult result = SaveManager::ResultFromJson<ImportPorfileResult>(body);
+        if (result.status == "er1") {
+            debug("ERROR: User authentication failed");
+            return callback(ProfileImportResult::ErAuth, "");
+        }
+        if (result.status == "er2") {
+            debug("ERROR: Wrong or expired PIN");
+            return callback(ProfileImportResult::ErWrongPin, "");
+        }
+        if (result.status != "ok") return callback(ProfileImportResult::ErUnknown, "");
+        ExportPorfileEnvelope envelope;
+        if (result.profile.empty() || !Json::Read(result.profile, envelope)) {
+            debug("ERROR: Cannot decode JSON reply");
+            return callback(ProfileImportResult::ErDecode, "");
+        }
+        if (envelope.appVersion != Build::Version()) {
+            debug("ERROR: Profile form different version");
+            return callback(ProfileImportResult::ErVersion, envelope.appVersion);
+        }
+        Profile::instance().ImportPorofile(envelope);
+        debug("SUCCESS: Profile imported");
+        callback(ProfileImportResult::Imported, "");
+    });
+}
 
 } // namespace tg

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/ExpPointsType.h"
+#include "data/ProfileEnums.h"
+#include "online/hub/CachedUserTopList.h"
 #include "platform/engine/Task.h"
 #include "platform/net/HttpClient.h"
 #include "shell/frame/Singleton.h"
@@ -7,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tg {
 
@@ -31,6 +36,10 @@ public:
     static constexpr int UserTopListCacheTime = 10; // minutes
     static constexpr int RegisterUserInterval = 3;  // minutes
     static constexpr int ActivityReportSeconds = 10;
+    static constexpr int UserTopListGateInterval = 3; // minutes
+
+    enum class ProfileImportResult { Imported = 0, ErUnknown = 1, ErVersion = 2, ErDecode = 3, ErWrongPin = 4, ErAuth = 5 };
+    using UserTopCallback = std::function<void(int id, std::vector<UserTop> list)>;
 
     // This application's store page, opened by OpenRateUrl; from the deployment configuration.
     static inline std::string rateUrl;
@@ -46,7 +55,9 @@ public:
     std::string fbInstanceToken;
     // Local ticks before which RegisteUser sends nothing; open at start.
     std::int64_t registerUserGateTime = std::numeric_limits<std::int64_t>::min();
+    // One gate for every leaderboard: closed while a request is out and for 3 minutes after a failed one.
     std::int64_t userTopListGateTime = std::numeric_limits<std::int64_t>::min();
+    std::vector<CachedUserTopList> cachedUserTopLists; // in the order they came
 
     InternetManager() { isPersistant = true; }
 
@@ -71,6 +82,19 @@ public:
     // Copies the share text to the clipboard.
     void ShareAppInAdroid();
     void OpenRateUrl();
+
+    // The leaderboard of a lesson (id) or an exam (minus its level); the same
+    // request hands the learner's pending points to the service. The callback
+    // runs exactly once, with the id and a list that may be empty. The service
+    // decides the length; amount is the caller's wish.
+    void UserTopList(ProfileEnums::SkillType skill, int id, UserTopCallback callback, int amount);
+    void ExpireUserTopList(ProfileEnums::SkillType skill, int id);
+    void SendUserMessage(const std::string& subject, const std::string& message, std::function<void(bool)> callback);
+    // The PIN under which the service keeps this profile; none on failure.
+    void ExportProfile(std::function<void(std::optional<std::string>)> callback);
+    // Replaces the profile with the one kept under the PIN; the text is the
+    // envelope's version for ErVersion, else "".
+    void ImportProfile(const std::string& pin, std::function<void(ProfileImportResult, std::string)> callback);
 
 private:
     void ApplyFetchedValues();

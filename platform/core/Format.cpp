@@ -5,11 +5,14 @@
 #include "platform/core/Rounding.h"
 
 #include <unicode/datefmt.h>
+#include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
+#include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <charconv>
 #include <cmath>
@@ -188,7 +191,48 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
 }
 } // namespace
 
-std::string Format::Date(std::int64_t t, std::string_view pattern) {
+namespace {
+// The names of one culture, kept while it is the one asked for.
+struct DateNames {
+    std::string culture;
+    std::array<std::string, 12> shortMonths, months;
+    std::array<std::string, 7> shortDays; // Sunday first
+    std::array<std::string, 2> amPm;
+};
+
+template <std::size_t N>
+void CopyNames(const icu::UnicodeString* names, std::int32_t count, std::size_t from, std::array<std::string, N>& out) {
+    for (std::size_t i = 0; i < N && static_cast<std::int32_t>(i + from) < count; ++i) {
+        out[i].clear();
+        names[i + from].toUTF8String(out[i]);
+    }
+}
+
+const DateNames& NamesOf(std::string_view culture) {
+    static DateNames names{.culture = "\x01"};
+    if (names.culture == culture) return names;
+    names.culture = std::string(culture);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = culture.empty() ? icu::Locale("en_US_POSIX") : icu::Locale(names.culture.c_str());
+    const icu::DateFormatSymbols symbols(locale, status);
+    if (U_FAILURE(status)) return names;
+    using Symbols = icu::DateFormatSymbols;
+    std::int32_t count = 0;
+    const icu::UnicodeString* list = symbols.getMonths(count, Symbols::FORMAT, Symbols::ABBREVIATED);
+    CopyNames(list, count, 0, names.shortMonths);
+    list = symbols.getMonths(count, Symbols::FORMAT, Symbols::WIDE);
+    CopyNames(list, count, 0, names.months);
+    list = symbols.getWeekdays(count, Symbols::FORMAT, Symbols::ABBREVIATED);
+    CopyNames(list, count, 1, names.shortDays); // ICU counts the days from 1, Sunday
+    list = symbols.getAmPmStrings(count);
+    CopyNames(list, count, 0, names.amPm);
+    return names;
+}
+} // namespace
+
+std::string Format::DeviceCulture() { return icu::Locale::getDefault().getName(); }
+
+std::string Format::Date(std::int64_t t, std::string_view pattern, std::string_view culture) {
     const ticks::DateParts date = ticks::ToDate(t);
     const std::int64_t fraction = (t % ticks::PerSecond + ticks::PerSecond) % ticks::PerSecond;
     std::string out;
@@ -218,8 +262,17 @@ std::string Format::Date(std::int64_t t, std::string_view pattern) {
             const int value = c == 'M' ? date.month : c == 'd' ? date.day : c == 'H' ? date.hour
                             : c == 'm' ? date.minute : date.second;
             AppendPadded(out, value, width);
+        } else if (run <= 2 && c == 'h') {
+            AppendPadded(out, (date.hour + 11) % 12 + 1, width);
+        } else if (c == 'M' && run <= 4) {
+            const DateNames& names = NamesOf(culture);
+            out += (run == 3 ? names.shortMonths : names.months)[date.month - 1];
+        } else if (c == 'd' && run == 3) {
+            out += NamesOf(culture).shortDays[date.dayOfWeek];
+        } else if (c == 't' && run == 2) {
+            out += NamesOf(culture).amPm[date.hour < 12 ? 0 : 1];
         } else {
-            out += pattern.substr(i, run); // names (MMM, ddd) need a culture: kept as written
+            out += pattern.substr(i, run);
         }
         i += run;
     }

@@ -58,9 +58,13 @@ public:
     static std::string Number(double value, std::string_view pattern);
 
     // A date pattern over ticks: yyyy (yy, y: the year modulo 100), MM, M, dd, d,
-    // HH, H, mm, m, ss, s, f to fffffff (fractions of the second), text in quotes
-    // or after \ literal, as is any other character.
-    static std::string Date(std::int64_t ticks, std::string_view pattern);
+    // HH, H, hh, h (12-hour clock), mm, m, ss, s, f to fffffff (fractions of the
+    // second), MMM and MMMM (month names), ddd (day name), tt (AM or PM), text in
+    // quotes or after \ literal, as is any other character. Names are the
+    // culture's (an ICU locale name; "" is the invariant culture's English).
+    static std::string Date(std::int64_t ticks, std::string_view pattern, std::string_view culture = "");
+    // The device's culture, as ICU reads it from the environment.
+    static std::string DeviceCulture();
     // A local date-time in a culture's default form, its short numeric date and
     // its time with seconds: "1/2/2027 7:00:00 PM" in "en_US", "02.01.2027
     // 19:00:00" in "de_DE". An empty locale is the device's (the environment's).

@@ -13,6 +13,10 @@ public:
     // Canonical composition (NFC), so that a kana and its separate voicing
     // mark compare equal to the composed kana.
     static std::string ToNfc(std::string_view utf8);
+    // Whether the whole text matches the ICU regular expression, whose \w,
+    // \d and classes take letters and digits of every script. A pattern that
+    // does not compile matches nothing.
+    static bool FullMatch(std::string_view utf8, std::string_view pattern);
 };
 
 } // namespace tg

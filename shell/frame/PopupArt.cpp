@@ -43,6 +43,22 @@ SceneObject& PopupArt::PaperCanvas(Scene& scene, const FramePalette& palette) {
     return canvas;
 }
 
+SceneObject& PopupArt::Box(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
+    SceneObject& object = SceneObject::Create(parent, name);
+    object.Transform().anchoredPosition = position;
+    object.Transform().SetSize(size);
+    return object;
+}
+
+Image& PopupArt::Fill(SceneObject& object, const Sprite& sprite, Color color, bool sliced) {
+    Image& image = object.AddComponent<Image>();
+    image.sprite = sprite;
+    image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
 SceneObject& PopupArt::Root(SceneObject& layer, const char* name) {
     SceneObject& root = SceneObject::Create(layer, name);
     root.Transform().Stretch();
@@ -61,33 +77,20 @@ ButtonAnimated& PopupArt::Backdrop(SceneObject& root, const FramePalette& palett
 }
 
 SceneObject& PopupArt::Card(SceneObject& root, Vector2 size, Vector2 position, const FramePalette& palette) {
-    SceneObject& shadow = SceneObject::Create(root, "Shadow");
-    shadow.Transform().anchoredPosition = position + ShadowOffset;
-    shadow.Transform().SetSize(size + Vector2{8, 8});
-    RoundedImage(shadow, palette.shadow, CardRadius + 4);
+    RoundedImage(Box(root, "Shadow", position + ShadowOffset, size + Vector2{8, 8}), palette.shadow, CardRadius + 4);
 
-    SceneObject& card = SceneObject::Create(root, "Panel");
-    card.Transform().anchoredPosition = position;
-    card.Transform().SetSize(size);
+    SceneObject& card = Box(root, "Panel", position, size);
     // The card takes the taps that would otherwise reach the backdrop.
     RoundedImage(card, palette.card, CardRadius).raycastTarget = true;
     return card;
 }
 
 Image& PopupArt::RoundedImage(SceneObject& object, Color color, float radius) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = UiSystem::Get().Shapes().RoundedRect(radius);
-    image.type = Image::Type::Sliced;
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
+    return Fill(object, UiSystem::Get().Shapes().RoundedRect(radius), color, true);
 }
 
 Text& PopupArt::Label(SceneObject& parent, const char* name, const TextStyle& style, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize(size);
-    Text& label = object.AddComponent<Text>();
+    Text& label = Box(parent, name, position, size).AddComponent<Text>();
     label.fontSize = style.size;
     label.color = style.color;
     label.bold = style.bold;
@@ -105,9 +108,7 @@ Text& PopupArt::LocalizedText(SceneObject& parent, const char* name, std::string
 
 ButtonAnimated& PopupArt::PillButton(SceneObject& parent, const char* name, std::string_view key, Vector2 position,
                                      float width, Color fill, Color text) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize({width, ButtonHeight});
+    SceneObject& object = Box(parent, name, position, {width, ButtonHeight});
     Image& background = RoundedImage(object, fill, ButtonHeight / 2);
     background.raycastTarget = true;
     ButtonAnimated& button = ColouredButton(object, background, fill, text);

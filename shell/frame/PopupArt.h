@@ -13,6 +13,7 @@ class Scene;
 class SceneObject;
 class Text;
 struct FramePalette;
+struct Sprite;
 
 // The look shared by the shell's dialogs and screens: a dimmed backdrop,
 // rounded cards with a soft shadow, clear type and pill-shaped buttons.
@@ -28,6 +29,10 @@ public:
         Alignment alignment = Alignment::MiddleCenter;
     };
 
+    // An empty object of this size at this place under the parent.
+    static SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector2 size);
+    // The object's picture in a tint, nine-sliced or whole; it takes no taps.
+    static Image& Fill(SceneObject& object, const Sprite& sprite, Color color, bool sliced);
     // A screen's root canvas "Canvas" over a paper background.
     static SceneObject& PaperCanvas(Scene& scene, const FramePalette& palette);
     // A full-screen root under the layer, inactive as stored dialogs are.

@@ -43,7 +43,7 @@ protected:
         ShellSeam::miscRecord = [this]() -> AchievementSystem::MiscRecord& { return misc; };
         Profile& profile = Profile::instance();
         profile.DeleteProfileProgress();
-        profile.ResetExpPoints();
+        profile.expPoints.list.clear();
         profile.effects = EffectsType{};
         profile.effects.animateAnswer = profile.effects.animateQuestion = profile.effects.questionDelay = false;
         profile.coin = 500;

@@ -201,14 +201,20 @@ std::string AccountDesk::Services(const std::string& op, const TestPeer::Request
         const nlohmann::json data = nlohmann::json::parse(field("data"), nullptr, false);
         if (data.is_object() && data["list"].is_array())
             for (const auto& points : data["list"])
-                if (points.is_object() && points["expPoints"].is_number_integer())
-                    account->exp += points["expPoints"].get<std::int64_t>();
-        std::vector<const Account*> ranked;
-        for (const auto& [user, entry] : accounts_) ranked.push_back(&entry);
-        std::stable_sort(ranked.begin(), ranked.end(), [](const Account* a, const Account* b) { return a->exp > b->exp; });
+                if (points.is_object() && points["skill"].is_number_integer() && points["id"].is_number_integer() &&
+                    points["expPoints"].is_number_integer())
+                    account->exp[{points["skill"].get<int>(), points["id"].get<int>()}] +=
+                        points["expPoints"].get<std::int64_t>();
+        const std::pair<int, int> board{static_cast<int>(Number(field("skill")).value_or(-1)),
+                                        static_cast<int>(Number(field("id")).value_or(0))};
+        std::vector<std::pair<std::int64_t, const Account*>> ranked;
+        for (const auto& [user, entry] : accounts_)
+            if (const auto total = entry.exp.find(board); total != entry.exp.end()) ranked.emplace_back(total->second, &entry);
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (std::size_t i = 0; i < ranked.size() && i < 4; ++i)
-            list.push_back({{"pos", i + 1}, {"user", ranked[i]->user}, {"nick", ranked[i]->nick}, {"exp", ranked[i]->exp}});
+        for (std::size_t i = 0; i < ranked.size() && i < TopListLength; ++i)
+            list.push_back({{"pos", i + 1}, {"user", ranked[i].second->user}, {"nick", ranked[i].second->nick},
+                            {"exp", ranked[i].first}});
         return nlohmann::ordered_json{{"status", "ok"}, {"message", ""}, {"list", list}}.dump();
     }
     return ServicesStatus("er0");

@@ -22,6 +22,7 @@ public:
     static constexpr const char* AccountPath = "/action2.php";
     static constexpr const char* ServicesPath = "/misc/tovrik/action";
     static constexpr std::int64_t PinLifetimeSeconds = 600;
+    static constexpr std::size_t TopListLength = 10;
 
     struct Copy {
         std::string bytes;
@@ -33,7 +34,7 @@ public:
         std::string user, pass;
         std::string email, emailPass;
         std::optional<Copy> copy;
-        std::int64_t exp = 0; // leaderboard total
+        std::map<std::pair<int, int>, std::int64_t> exp; // leaderboard totals by (skill, id)
         std::string nick;
     };
     struct Pin {

@@ -51,32 +51,16 @@ constexpr float MarkerSize = 34;
 
 ShapeSprites& Shapes() { return UiSystem::Get().Shapes(); }
 
-SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize(size);
-    return object;
-}
-
-Image& Fill(SceneObject& object, const Sprite& sprite, Color color, bool sliced) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = sprite;
-    image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
-
 Color SkillColor(SkillType skill) { return DictionaryArt::ColorsOf(skill).normal; }
 
 Timer& Countdown(SceneObject& parent, Vector2 position, const FramePalette& palette, Color fill) {
     constexpr float Size = 120;
-    SceneObject& ring = Box(parent, "Timer", position, {Size, Size});
-    Fill(ring, Shapes().Circle(), palette.quiet, false);
-    Image& progress = Fill(Box(ring, "Fill", {0, 0}, {Size, Size}), Shapes().Circle(), fill, false);
+    SceneObject& ring = PopupArt::Box(parent, "Timer", position, {Size, Size});
+    PopupArt::Fill(ring, Shapes().Circle(), palette.quiet, false);
+    Image& progress = PopupArt::Fill(PopupArt::Box(ring, "Fill", {0, 0}, {Size, Size}), Shapes().Circle(), fill, false);
     progress.type = Image::Type::Filled;
     progress.fillOrigin = Image::RadialTop;
-    Fill(Box(ring, "Face", {0, 0}, {Size - 22, Size - 22}), Shapes().Circle(), palette.card, false);
+    PopupArt::Fill(PopupArt::Box(ring, "Face", {0, 0}, {Size - 22, Size - 22}), Shapes().Circle(), palette.card, false);
     Timer& timer = ring.AddComponent<Timer>();
     timer.progressImage = &progress;
     timer.progressText =
@@ -89,12 +73,12 @@ Timer& Countdown(SceneObject& parent, Vector2 position, const FramePalette& pale
 AlphabetQuestion& BuildCard(SceneObject& screen, const char* name, bool listen, const FramePalette& palette,
                             Color skill) {
     // The area spans the screen, so that the card slides in and out of view.
-    SceneObject& area = Box(screen, name, {0, 250}, {1080, 720});
-    SceneObject& card = Box(area, "Question", {0, 0}, CardSize);
-    Fill(Box(card, "Shadow", {0, -10}, CardSize + Vector2{12, 12}), Shapes().RoundedRect(PopupArt::CardRadius + 6),
-         palette.shadow, true);
-    Fill(Box(card, "Face", {0, 0}, CardSize), Shapes().RoundedRect(PopupArt::CardRadius), palette.card, true);
-    Fill(Box(card, "Edge", {0, 0}, CardSize), Shapes().Frame(PopupArt::CardRadius, 6), skill.WithAlpha(0.5f), true);
+    SceneObject& area = PopupArt::Box(screen, name, {0, 250}, {1080, 720});
+    SceneObject& card = PopupArt::Box(area, "Question", {0, 0}, CardSize);
+    PopupArt::Fill(PopupArt::Box(card, "Shadow", {0, -10}, CardSize + Vector2{12, 12}), Shapes().RoundedRect(PopupArt::CardRadius + 6),
+                   palette.shadow, true);
+    PopupArt::Fill(PopupArt::Box(card, "Face", {0, 0}, CardSize), Shapes().RoundedRect(PopupArt::CardRadius), palette.card, true);
+    PopupArt::Fill(PopupArt::Box(card, "Edge", {0, 0}, CardSize), Shapes().Frame(PopupArt::CardRadius, 6), skill.WithAlpha(0.5f), true);
     auto& question = card.AddComponent<AlphabetQuestion>();
     if (listen) {
         ButtonAnimated& play = DictionaryArt::RoundButton(card, "Play", {0, 10}, 320, skill, Color::White(), "🔊");
@@ -119,9 +103,9 @@ Text& FaceLabel(SceneObject& face, const char* name, float size, Color ink, floa
 
 AlphabetAnswerButton& BuildTile(SceneObject& row, int slot, bool listen, const FramePalette& palette, Color skill,
                                 bool night) {
-    SceneObject& object = Box(row, ("Tile" + std::to_string(slot)).c_str(), {0, 0}, TileSize);
+    SceneObject& object = PopupArt::Box(row, ("Tile" + std::to_string(slot)).c_str(), {0, 0}, TileSize);
     object.AddComponent<CanvasGroup>();
-    Image& frame = Fill(object, Shapes().RoundedRect(36), Color::White(), true);
+    Image& frame = PopupArt::Fill(object, Shapes().RoundedRect(36), Color::White(), true);
     frame.raycastTarget = true;
     // The faces colour the frame themselves: the button keeps its hands off it.
     object.AddComponent<ButtonAnimated>();
@@ -133,7 +117,7 @@ AlphabetAnswerButton& BuildTile(SceneObject& row, int slot, bool listen, const F
     tile.nCorrectFrameColor = NightRight;
     tile.dWrongFrameColor = DayWrong;
     tile.nWrongFrameColor = NightWrong;
-    Fill(Box(object, "Edge", {0, 0}, TileSize), Shapes().Frame(36, 4), skill.WithAlpha(night ? 0.6f : 0.4f), true);
+    PopupArt::Fill(PopupArt::Box(object, "Edge", {0, 0}, TileSize), Shapes().Frame(36, 4), skill.WithAlpha(night ? 0.6f : 0.4f), true);
     const float shown = listen ? 120 : 84;
     const auto face = [&](const char* name) -> SceneObject& {
         SceneObject& made = SceneObject::Create(object, name);
@@ -158,11 +142,11 @@ AlphabetAnswerButton& BuildTile(SceneObject& row, int slot, bool listen, const F
 // tiles it shows, so four answers stand two by two.
 AlphabetAnswerList& BuildTiles(SceneObject& screen, const char* name, bool listen, const FramePalette& palette,
                                Color skill, bool night) {
-    SceneObject& area = Box(screen, name, {0, -455}, {1080, 2 * TileSize.y + TileGap});
+    SceneObject& area = PopupArt::Box(screen, name, {0, -455}, {1080, 2 * TileSize.y + TileGap});
     auto& list = area.AddComponent<AlphabetAnswerList>();
     for (int r = 0; r < 2; ++r) {
-        SceneObject& row = Box(area, r == 0 ? "Upper" : "Lower", {0, r == 0 ? (TileSize.y + TileGap) / 2 : -(TileSize.y + TileGap) / 2},
-                               {1080, TileSize.y});
+        const float y = (r == 0 ? 1 : -1) * (TileSize.y + TileGap) / 2;
+        SceneObject& row = PopupArt::Box(area, r == 0 ? "Upper" : "Lower", {0, y}, {1080, TileSize.y});
         auto& layout = row.AddComponent<HorizontalLayoutGroup>();
         layout.spacing = TileGap;
         layout.childAlignment = Alignment::MiddleCenter;
@@ -174,7 +158,7 @@ AlphabetAnswerList& BuildTiles(SceneObject& screen, const char* name, bool liste
 }
 
 Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color skill) {
-    SceneObject& strip = Box(screen, "Progress", {0, 690}, {980, 110});
+    SceneObject& strip = PopupArt::Box(screen, "Progress", {0, 690}, {980, 110});
     auto& progress = strip.AddComponent<Progress>();
     const Sprite disc = Shapes().Circle();
     progress.normal = LessonArt::Tinted(Shapes().Ring(0.35f), palette.mutedInk);
@@ -182,8 +166,8 @@ Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color ski
     progress.correct = LessonArt::Tinted(disc, DayRight);
     progress.wrong = LessonArt::Tinted(disc, DayWrong);
     progress.itemTemplate = {"Marker", [normal = progress.normal](SceneObject& parent) -> SceneObject& {
-                                 SceneObject& marker = Box(parent, "Marker", {0, 0}, {MarkerSize, MarkerSize});
-                                 Fill(marker, normal, Color::White(), false);
+                                 SceneObject& marker = PopupArt::Box(parent, "Marker", {0, 0}, {MarkerSize, MarkerSize});
+                                 PopupArt::Fill(marker, normal, Color::White(), false);
                                  return marker;
                              }};
     SceneObject& item = Instantiate(progress.itemTemplate, strip);
@@ -195,13 +179,14 @@ Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color ski
 // Three stars that fill gold. The slider finds its stars when it wakes, so it
 // is woken after they are made.
 DotSlider& Stars(SceneObject& parent, const char* name, Vector2 position, float size, const FramePalette& palette) {
-    SceneObject& dots = Box(parent, name, position, {size * 3.3f, size});
+    SceneObject& dots = PopupArt::Box(parent, name, position, {size * 3.3f, size});
     dots.SetActive(false);
     const Sprite star = AlphabetSymbols::Star();
     const Sprite empty = LessonArt::Tinted(star, palette.quiet);
     for (int i = 0; i < 3; ++i)
-        Fill(Box(dots, ("Star" + std::to_string(i)).c_str(), {(static_cast<float>(i) - 1) * size * 1.1f, 0}, {size, size}),
-             empty, Color::White(), false)
+        PopupArt::Fill(PopupArt::Box(dots, ("Star" + std::to_string(i)).c_str(),
+                                     {(static_cast<float>(i) - 1) * size * 1.1f, 0}, {size, size}),
+                       empty, Color::White(), false)
             .preserveAspect = true;
     auto& slider = dots.AddComponent<DotSlider>();
     slider.fullSprite = LessonArt::Tinted(star, Gold);
@@ -293,7 +278,7 @@ Template AlphabetArt::LessonRow() {
                                              {left + 250, -34}, {500, 64});
                 kana.wrap = false;
                 button.descriptionLabelTMP = &kana;
-                SceneObject& progress = Box(row, "Progress", {270, 0}, {320, Height});
+                SceneObject& progress = PopupArt::Box(row, "Progress", {270, 0}, {320, Height});
                 button.progress = &progress;
                 button.progressImage = &DictionaryArt::ProgressBar(progress, {-40, -40}, 220, 20, DictionaryArt::Success(), palette);
                 Text& percent = PopupArt::Label(progress, "Percent", {.size = 36, .color = palette.mutedInk, .bold = true},
@@ -301,7 +286,7 @@ Template AlphabetArt::LessonRow() {
                 percent.wrap = false;
                 button.progressLabel = &percent;
                 button.progressStars = &Stars(row, "Stars", {230, 30}, 56, palette);
-                SceneObject& lock = Box(row, "Lock", {270, 0}, {320, Height});
+                SceneObject& lock = PopupArt::Box(row, "Lock", {270, 0}, {320, Height});
                 button.lockProgress = &lock;
                 Text& padlock = PopupArt::Label(lock, "Padlock", {.size = 56, .color = palette.mutedInk}, {0, 30}, {80, 80});
                 padlock.text = "🔒";
@@ -323,14 +308,14 @@ Template AlphabetArt::LessonPopup() {
                     const DictionaryArt::SkillColors pair = DictionaryArt::ColorsOf(skill);
                     colors.skillTypeColorList.push_back({skill, pair.normal, pair.darker});
                 }
-                SceneObject& header = Box(card, "Header", {0, 740}, {1000, 160});
+                SceneObject& header = PopupArt::Box(card, "Header", {0, 740}, {1000, 160});
                 colors.defaultColorImageList.push_back(&PopupArt::RoundedImage(header, SkillColor(SkillType::Learn), 48));
                 popup.colorChanger = &colors;
                 popup.skillTitle = &DictionaryArt::ParameterLabel(header, "Title", "POPUP_ALPHABET_TITLE", "skill",
                                                                   {.size = 58, .color = Color::White(), .bold = true},
                                                                   {-120, 0}, {620, 120});
 
-                SceneObject& listPanel = Box(card, "LessonList", {0, -60}, {1000, 1400});
+                SceneObject& listPanel = PopupArt::Box(card, "LessonList", {0, -60}, {1000, 1400});
                 popup.lessonListPanel = &listPanel;
                 ScrollRect& list = DictionaryArt::VerticalList(listPanel, "Lessons", {0, 60}, {DictionaryArt::ListWidth, 1120});
                 popup.lessonListContainer = list.content;
@@ -341,13 +326,13 @@ Template AlphabetArt::LessonPopup() {
                 popup.instructionButton = &PopupArt::PillButton(listPanel, "Instruction", "POPUP_ALPHABET_INSTRUCTION",
                                                                 {260, -600}, 400, palette.quiet, palette.ink);
                 const auto dot = [&](SceneObject& on, const char* name, Vector2 at) -> SceneObject& {
-                    SceneObject& marker = Box(on, name, at, {40, 40});
-                    Fill(marker, Shapes().Circle(), DayWrong, false);
+                    SceneObject& marker = PopupArt::Box(on, name, at, {40, 40});
+                    PopupArt::Fill(marker, Shapes().Circle(), DayWrong, false);
                     return marker;
                 };
                 popup.practiceNotification = &dot(practice.Owner(), "Notification", {200, 50});
 
-                SceneObject& instructions = Box(card, "Instructions", {0, -60}, {1000, 1400});
+                SceneObject& instructions = PopupArt::Box(card, "Instructions", {0, -60}, {1000, 1400});
                 popup.instructionPanel = &instructions;
                 PopupArt::LocalizedText(instructions, "Text", "POPUP_ALPHABET_INSTRUCTION_TEXT",
                                         {.size = 46, .color = palette.ink, .alignment = Alignment::UpperLeft}, {0, 80},
@@ -355,7 +340,7 @@ Template AlphabetArt::LessonPopup() {
                 instructions.SetActive(false);
 
                 // Learn and Listen: the alphabet keeps no Write stores.
-                SceneObject& overlay = Box(root, "Overlay", {0, 0}, {0, 0});
+                SceneObject& overlay = PopupArt::Box(root, "Overlay", {0, 0}, {0, 0});
                 overlay.Transform().Stretch();
                 DropDownMenu& skills = DictionaryArt::DropDown(header, overlay, "Skill", {330, 0}, 270,
                                                                {{"Learn", "POPUP_SKILL_LEARN"}, {"Listen", "POPUP_SKILL_LISTEN"}},

@@ -22,13 +22,6 @@ namespace {
 
 constexpr float ItemHeight = 104;
 
-SceneObject& Placed(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize(size);
-    return object;
-}
-
 } // namespace
 
 LessonDictionarySkillTheme::SkillTypeColor DictionaryArt::ThemeEntry(ProfileEnums::SkillType skill) {
@@ -93,7 +86,7 @@ Localize& DictionaryArt::ParameterLabel(SceneObject& parent, const char* name, s
 
 Image& DictionaryArt::ProgressBar(SceneObject& parent, Vector2 position, float width, float height, Color fill,
                                   const FramePalette& palette) {
-    SceneObject& bar = Placed(parent, "Bar", position, {width, height});
+    SceneObject& bar = PopupArt::Box(parent, "Bar", position, {width, height});
     PopupArt::RoundedImage(bar, palette.quiet, height / 2);
     SceneObject& fillObject = SceneObject::Create(bar, "Fill");
     fillObject.Transform().Stretch();
@@ -108,7 +101,7 @@ Image& DictionaryArt::ProgressBar(SceneObject& parent, Vector2 position, float w
 
 Text& DictionaryArt::Badge(SceneObject& parent, const char* name, Vector2 position, float size, Color fill, Color ink,
                            std::string_view text) {
-    SceneObject& badge = Placed(parent, name, position, {size, size});
+    SceneObject& badge = PopupArt::Box(parent, name, position, {size, size});
     Image& disc = badge.AddComponent<Image>();
     disc.sprite = UiSystem::Get().Shapes().Circle();
     disc.color = fill;
@@ -154,7 +147,7 @@ ScrollRect& DictionaryArt::Strip(SceneObject& parent, const char* name, Vector2 
 
 ScrollRect& DictionaryArt::ScrollView(SceneObject& parent, const char* name, Vector2 position, Vector2 size,
                                       Vector2 contentAnchor, Vector2 contentSize) {
-    SceneObject& holder = Placed(parent, name, position, size);
+    SceneObject& holder = PopupArt::Box(parent, name, position, size);
     auto& scroll = holder.AddComponent<ScrollRect>();
     SceneObject& viewport = SceneObject::Create(holder, "Viewport");
     viewport.Transform().Stretch();
@@ -189,16 +182,16 @@ DropDownMenu& DictionaryArt::DropDown(SceneObject& parent, SceneObject& overlay,
     const float height = ItemHeight * static_cast<float>(choices.size()) + 32;
     // Under the caption, in the overlay's space.
     const Vector2 at = caption.Owner().Transform().anchoredPosition + parent.Transform().anchoredPosition;
-    SceneObject& menu = Placed(popup, "Menu", {at.x, at.y - 70 - height / 2}, {width, height});
+    SceneObject& menu = PopupArt::Box(popup, "Menu", {at.x, at.y - 70 - height / 2}, {width, height});
     PopupArt::RoundedImage(menu, palette.card, 32).raycastTarget = true;
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        SceneObject& item = Placed(menu, choices[i].value.c_str(),
-                                   {0, height / 2 - 16 - ItemHeight * (static_cast<float>(i) + 0.5f)},
-                                   {width - 32, ItemHeight - 8});
+        SceneObject& item = PopupArt::Box(menu, choices[i].value.c_str(),
+                                          {0, height / 2 - 16 - ItemHeight * (static_cast<float>(i) + 0.5f)},
+                                          {width - 32, ItemHeight - 8});
         Image& plate = PopupArt::RoundedImage(item, palette.card, 24);
         plate.raycastTarget = true;
         auto& toggle = item.AddComponent<Toggle>();
-        SceneObject& mark = Placed(item, "Check", {width / 2 - 70, 0}, {56, 56});
+        SceneObject& mark = PopupArt::Box(item, "Check", {width / 2 - 70, 0}, {56, 56});
         Text& check = PopupArt::Label(mark, "Mark", {.size = 44, .color = DictionaryArt::CurrentColors().darker,
                                                      .bold = true}, {0, 0}, {56, 56});
         check.text = "\u2713";

@@ -48,22 +48,6 @@ constexpr float AnswerSize = 250;
 
 ShapeSprites& Shapes() { return UiSystem::Get().Shapes(); }
 
-SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize(size);
-    return object;
-}
-
-Image& Fill(SceneObject& object, const Sprite& sprite, Color color, bool sliced) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = sprite;
-    image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
-
 // A card face that follows day and night.
 Image& Face(SceneObject& object, DayNightMode& mode, const FramePalette& palette, float radius) {
     Image& image = PopupArt::RoundedImage(object, palette.card, radius);
@@ -80,10 +64,10 @@ Text& Number(SceneObject& parent, const char* name, const char* key, Vector2 pos
 }
 
 void BuildStats(SceneObject& column, TrueFalse& game, DayNightMode& mode, const FramePalette& palette) {
-    SceneObject& stats = Box(column, "Stats", {0, StatsY}, {900, 150});
+    SceneObject& stats = PopupArt::Box(column, "Stats", {0, StatsY}, {900, 150});
     Face(stats, mode, palette, 75);
-    SceneObject& badge = Box(stats, "Level", {-350, 0}, {130, 130});
-    Fill(badge, Shapes().Circle(), GameColor, false);
+    SceneObject& badge = PopupArt::Box(stats, "Level", {-350, 0}, {130, 130});
+    PopupArt::Fill(badge, Shapes().Circle(), GameColor, false);
     Text& level = PopupArt::Label(badge, "Number", {.size = 64, .color = Color::White(), .bold = true}, {0, 4},
                                   {130, 110});
     level.wrap = false;
@@ -102,17 +86,17 @@ void BuildStats(SceneObject& column, TrueFalse& game, DayNightMode& mode, const 
 }
 
 void BuildBar(SceneObject& column, TrueFalse& game, const FramePalette& palette) {
-    SceneObject& bar = Box(column, "Bar", {-40, BarY}, BarSize);
+    SceneObject& bar = PopupArt::Box(column, "Bar", {-40, BarY}, BarSize);
     PopupArt::RoundedImage(bar, palette.quiet, BarSize.y / 2);
-    SceneObject& fill = Box(bar, "Fill", {0, 0}, BarSize);
-    Image& fillImage = Fill(fill, Shapes().RoundedRect(BarSize.y / 2), Gold, false);
+    SceneObject& fill = PopupArt::Box(bar, "Fill", {0, 0}, BarSize);
+    Image& fillImage = PopupArt::Fill(fill, Shapes().RoundedRect(BarSize.y / 2), Gold, false);
     fillImage.type = Image::Type::Filled;
     fillImage.fillMethod = Image::FillMethod::Horizontal;
     fillImage.fillAmount = 0;
     game.progress = &fillImage;
     // The prize at the bar's end: it jumps when the bar is full.
-    SceneObject& finish = Box(column, "Finish", {BarSize.x / 2 + 40, BarY}, {120, 120});
-    Fill(finish, Shapes().Circle(), Gold, false);
+    SceneObject& finish = PopupArt::Box(column, "Finish", {BarSize.x / 2 + 40, BarY}, {120, 120});
+    PopupArt::Fill(finish, Shapes().Circle(), Gold, false);
     Text& cup = PopupArt::Label(finish, "Icon", {.size = 64}, {0, 2}, {120, 120});
     cup.text = "\U0001F3C6";
     cup.wrap = false;
@@ -120,23 +104,23 @@ void BuildBar(SceneObject& column, TrueFalse& game, const FramePalette& palette)
 }
 
 Question& BuildCard(SceneObject& column, TrueFalse& game, DayNightMode& mode, const FramePalette& palette) {
-    SceneObject& area = Box(column, "CardArea", {0, CardY}, {1080 - MenuArt::ToolbarWidth, CardSize.y + 40});
-    SceneObject& card = Box(area, "Question", {0, 0}, CardSize);
-    Fill(Box(card, "Shadow", {0, -12}, CardSize + Vector2{12, 12}), Shapes().RoundedRect(PopupArt::CardRadius + 6),
-         palette.shadow, true);
-    Face(Box(card, "Face", {0, 0}, CardSize), mode, palette, PopupArt::CardRadius);
+    SceneObject& area = PopupArt::Box(column, "CardArea", {0, CardY}, {1080 - MenuArt::ToolbarWidth, CardSize.y + 40});
+    SceneObject& card = PopupArt::Box(area, "Question", {0, 0}, CardSize);
+    PopupArt::Fill(PopupArt::Box(card, "Shadow", {0, -12}, CardSize + Vector2{12, 12}), Shapes().RoundedRect(PopupArt::CardRadius + 6),
+                   palette.shadow, true);
+    Face(PopupArt::Box(card, "Face", {0, 0}, CardSize), mode, palette, PopupArt::CardRadius);
     auto& question = card.AddComponent<Question>();
-    SceneObject& picture = Box(card, "Icon", {0, 170}, {340, 340});
-    question.iconImage = &Fill(picture, {}, Color::White(), false);
+    SceneObject& picture = PopupArt::Box(card, "Icon", {0, 170}, {340, 340});
+    question.iconImage = &PopupArt::Fill(picture, {}, Color::White(), false);
     question.iconImage->preserveAspect = true;
     const PopupArt::TextStyle word{.size = 72, .color = palette.ink, .bold = true};
     question.nativeWordTMP = &PopupArt::Label(card, "NativeWord", word, {0, -60}, {800, 110});
     mode.labelList.emplace_back(question.nativeWordTMP);
     // Between the two words: the question the learner answers.
-    SceneObject& link = Box(card, "Link", {0, -150}, {640, 70});
-    Fill(Box(link, "Line", {0, 0}, {640, 6}), Shapes().RoundedRect(3), palette.quiet, true);
-    SceneObject& mark = Box(link, "Mark", {0, 0}, {86, 86});
-    Fill(mark, Shapes().Circle(), GameColor, false);
+    SceneObject& link = PopupArt::Box(card, "Link", {0, -150}, {640, 70});
+    PopupArt::Fill(PopupArt::Box(link, "Line", {0, 0}, {640, 6}), Shapes().RoundedRect(3), palette.quiet, true);
+    SceneObject& mark = PopupArt::Box(link, "Mark", {0, 0}, {86, 86});
+    PopupArt::Fill(mark, Shapes().Circle(), GameColor, false);
     PopupArt::Label(mark, "Label", {.size = 50, .color = Color::White(), .bold = true}, {0, 2}, {86, 86}).text = "?";
     question.courseWordTMP =
         &PopupArt::Label(card, "CourseWord", {.size = 76, .color = GameColor, .bold = true}, {0, -250}, {800, 120});
@@ -148,7 +132,7 @@ Question& BuildCard(SceneObject& column, TrueFalse& game, DayNightMode& mode, co
     hint.Owner().SetActive(false);
     // The card shows no gender marks in this game; the card expects their places.
     for (const char* gender : {"f", "m", "n"}) {
-        SceneObject& tag = Box(card, gender, {-360, 350}, {1, 1});
+        SceneObject& tag = PopupArt::Box(card, gender, {-360, 350}, {1, 1});
         tag.SetActive(false);
         question.genderTagList.push_back(&tag);
     }
@@ -156,7 +140,7 @@ Question& BuildCard(SceneObject& column, TrueFalse& game, DayNightMode& mode, co
     game.swipeManager = &area.AddComponent<SwipeManager>();
 
     // Shown when the pool holds no word at all.
-    SceneObject& none = Box(area, "NoWords", {0, 0}, CardSize);
+    SceneObject& none = PopupArt::Box(area, "NoWords", {0, 0}, CardSize);
     Face(none, mode, palette, PopupArt::CardRadius);
     PopupArt::Label(none, "Icon", {.size = 200}, {0, 160}, {400, 260}).text = "\U0001F4ED";
     Text& text = PopupArt::LocalizedText(none, "Text", "TRUE_FALSE_NO_WORDS", {.size = 52, .color = palette.ink},
@@ -169,9 +153,9 @@ Question& BuildCard(SceneObject& column, TrueFalse& game, DayNightMode& mode, co
 
 ButtonAnimated& AnswerButton(SceneObject& column, const char* name, const char* symbol, const char* key, float x,
                              Color color, const FramePalette& palette, DayNightMode& mode) {
-    SceneObject& object = Box(column, name, {x, AnswerY}, {AnswerSize, AnswerSize});
-    Fill(Box(object, "Shadow", {0, -10}, {AnswerSize, AnswerSize}), Shapes().Circle(), palette.shadow, false);
-    Image& background = Fill(object, Shapes().Circle(), color, false);
+    SceneObject& object = PopupArt::Box(column, name, {x, AnswerY}, {AnswerSize, AnswerSize});
+    PopupArt::Fill(PopupArt::Box(object, "Shadow", {0, -10}, {AnswerSize, AnswerSize}), Shapes().Circle(), palette.shadow, false);
+    Image& background = PopupArt::Fill(object, Shapes().Circle(), color, false);
     background.raycastTarget = true;
     auto& button = object.AddComponent<ButtonAnimated>();
     button.backgroundImage = &background;

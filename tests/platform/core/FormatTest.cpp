@@ -118,11 +118,26 @@ TEST(FormatTest, DatePatterns) {
         {"yyyy-MM-dd", "2026-03-05"},   {"HH-mm-ss", "07-08-09"},   {"d.M.yy H:m:s", "5.3.26 7:8:9"},
         {"y", "26"},                    {"fff", "123"},             {"fffffff", "1234567"},
         {"ss.f", "09.1"},               {"'Today is' yyyy", "Today is 2026"}, {"yyyy'-'MM\"d\"", "2026-03d"},
-        {"\\y\\e\\a\\r yyyy", "year 2026"}, {"MMM ddd", "MMM ddd"}, {"", ""},
+        {"\\y\\e\\a\\r yyyy", "year 2026"}, {"MMM ddd", "Mar Thu"}, {"MMMM", "March"},
+        {"dd MMM, yyyy hh:mm tt", "05 Mar, 2026 07:08 AM"}, {"MMMMM ddd'd'", "MMMMM Thud"}, {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Format::Date(t, c.pattern), c.text) << c.pattern;
     EXPECT_EQ(Format::Date(0, "yyyy-MM-dd HH:mm:ss.fff"), "0001-01-01 00:00:00.000");
     EXPECT_EQ(Format::Date(ticks::FromDate(2040, 12, 31, 23, 59, 59), "yyyyMMddHHmmss"), "20401231235959");
+}
+
+TEST(FormatTest, TwelveHourClockAndNamesOfACulture) {
+    const struct {
+        int hour;
+        const char* text;
+    } hours[] = {{0, "12:30 AM"}, {11, "11:30 AM"}, {12, "12:30 PM"}, {19, "07:30 PM"}};
+    for (const auto& c : hours) EXPECT_EQ(Format::Date(ticks::FromDate(2026, 3, 5, c.hour, 30, 0), "hh:mm tt"), c.text);
+    EXPECT_EQ(Format::Date(ticks::FromDate(2026, 3, 5, 19, 30, 0), "h"), "7");
+    // Names come from the culture asked for, and the invariant ones come back after it.
+    const std::int64_t march = ticks::FromDate(2026, 3, 5, 7, 8, 9);
+    EXPECT_EQ(Format::Date(march, "MMMM", "de_DE"), "M\u00e4rz");
+    EXPECT_EQ(Format::Date(march, "MMMM", "ru"), "\u043c\u0430\u0440\u0442\u0430");
+    EXPECT_EQ(Format::Date(march, "MMMM"), "March");
 }
 
 TEST(FormatTest, ParseTakesOnlyAWholeInvariantNumber) {
