@@ -21,6 +21,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "shell/menus/SideMenu.h"
+#include "shell/widgets/ButtonAnimated.h"
 #include "shell/neighbours/Neighbours.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
 
@@ -46,12 +47,6 @@ template <typename T>
 T& Checked(const Ref<T>& ref) {
     if (T* object = ref.Get()) return *object;
     throw MissingReferenceError("The object of this reference has been destroyed or was never assigned");
-}
-
-bool AnyKeyDown() {
-    for (int key = static_cast<int>(Key::Escape); key <= static_cast<int>(Key::F12); ++key)
-        if (Input::GetKeyDown(static_cast<Key>(key))) return true;
-    return false;
 }
 
 bool Inside(const SceneObject& area, Vector2 point) {
@@ -206,7 +201,7 @@ void ProfileEditor::OnDestroy() {
 
 void ProfileEditor::Update() {
     if (Input::GetMouseButtonDown(0)) CheckAccessSequence(TouchToKeyCode(Input::mousePosition()));
-    else if (Build::IsDebug() && AnyKeyDown()) CheckAccessSequence(KeyDownToKeyCode());
+    else if (Build::IsDebug() && Input::AnyKeyDown()) CheckAccessSequence(KeyDownToKeyCode());
 }
 
 void ProfileEditor::LateUpdate() { Layout(); }

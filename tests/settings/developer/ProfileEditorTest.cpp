@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
 #include "settings/developer/ProfileEditor.h"
 #include "settings/developer/ProfileEditorArt.h"
 
