@@ -4,6 +4,9 @@
 #include "lessons/Learn.h"
 #include "lessons/Listen.h"
 #include "lessons/Write.h"
+#include "online/promo/PromoArt.h"
+#include "online/sync/SyncProgressArt.h"
+#include "online/sync/SyncProgressPopup.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/MainThreadQueue.h"
 #include "shell/achievements/AchievementList.h"
@@ -56,6 +59,18 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         });
     };
     Neighbours::InternetManagerExpireUserTopList = [](ProfileEnums::SkillType, int) {};
+    // The account dialog, and its upload and recover steps that run without it.
+    Neighbours::SyncProgressPopup = SyncProgressArt::Open;
+    Neighbours::SyncProgressPopupSync = [](bool aggressive, std::function<void(bool)> complete,
+                                           std::function<void()> newerSave) {
+        return std::optional<Task>(SyncProgressPopup::Sync(aggressive, std::move(complete), std::move(newerSave)));
+    };
+    Neighbours::SyncProgressPopupRecover = [](std::function<void(bool)> complete) {
+        return std::optional<Task>(SyncProgressPopup::Recover(std::move(complete)));
+    };
+    Neighbours::CrossPromoPopup = PromoArt::OpenCrossPromo;
+    Neighbours::TovrikPromoPopup = PromoArt::OpenTovrikPromo;
+    Neighbours::CrossPromoPopupGetAppLink = PromoArt::AppLink;
     if (testScenes) TestScenes::Register(scenes);
 }
 
