@@ -13,6 +13,7 @@
 #include "data/SaveManager.h"
 #include "online/account/AccountService.h"
 #include "online/hub/InternetManager.h"
+#include "online/notifications/NotificationManager.h"
 #include "online/promo/CrossPromoPopup.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSystem.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Clipboard.h"
+#include "platform/services/NotificationService.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
@@ -199,6 +201,8 @@ int Application::Run() {
     // The online hub lives the whole run: it starts the services and the
     // remote values before the first scene reads them.
     InternetManager::AddTo(scenes.PersistentScene());
+    if (!options_.notification.empty()) NotificationService::Get().SetOpenedBy(options_.notification);
+    NotificationManager::Create(scenes.PersistentScene());
     scenes.LoadScene(SceneRegistry::EntryScene);
     std::optional<ScriptDriver> script;
     if (!options_.script.empty())

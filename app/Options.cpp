@@ -34,7 +34,7 @@ void ParseSize(std::string_view text, Options& options) {
 Options Options::Parse(std::span<const char* const> args) {
     static const std::set<std::string_view> flags{"--headless", "--help", "-h"};
     static const std::set<std::string_view> valued{"--data-dir", "--config", "--size", "--seconds",
-                                                   "--frames",   "--screenshot", "--script"};
+                                                   "--frames",   "--screenshot", "--script", "--notification"};
     Options options;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -63,6 +63,7 @@ Options Options::Parse(std::span<const char* const> args) {
         else if (arg == "--config") options.configFile = value;
         else if (arg == "--screenshot") options.screenshot = value;
         else if (arg == "--script") options.script = value;
+        else if (arg == "--notification") options.notification = value;
         else if (arg == "--size") ParseSize(value, options);
         else if (arg == "--seconds") {
             double seconds = 0;
@@ -93,6 +94,8 @@ std::string Options::Usage() {
            "  --frames N         quit after N frames (losing focus first)\n"
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --script FILE      run end-to-end steps; exit 3 when an expectation fails\n"
+           "  --notification DATA  start as opened from the notification with that intent\n"
+           "                     data (as notification_evening_reminder)\n"
            "  --help             this text\n";
 }
 

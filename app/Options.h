@@ -18,6 +18,8 @@ struct Options {
     std::optional<int> frames;
     std::string screenshot;
     std::string script;
+    // The intent data of the notification that opened the application.
+    std::string notification;
     bool help = false;
 
     static Options Parse(std::span<const char* const> args); // without argv[0]

@@ -12,9 +12,16 @@
 namespace tg {
 namespace {
 
-// Splits off the first word; the rest keeps its inner spacing.
+// Splits off the first word, or a quoted run that may hold spaces (object
+// names such as "Level 1"); the rest keeps its inner spacing.
 std::string_view NextWord(std::string_view& rest) {
     rest = Format::Trim(rest);
+    if (rest.size() > 1 && rest.front() == '"')
+        if (const auto close = rest.find('"', 1); close != std::string_view::npos) {
+            const std::string_view word = rest.substr(1, close - 1);
+            rest = Format::Trim(rest.substr(close + 1));
+            return word;
+        }
     const auto end = rest.find_first_of(" \t\r");
     const std::string_view word = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view{} : Format::Trim(rest.substr(end));

@@ -1,6 +1,8 @@
 // The custom-lesson word pickers over a well-used skill: 5,000 word records,
 // every one still in a course dictionary of 500 lessons, with long favourite
 // and random histories. Target: each picker under 1 ms.
+#include "WellUsedSkill.h"
+
 #include "data/Dictionary.h"
 #include "data/Profile.h"
 #include "data/SaveManager.h"
@@ -20,42 +22,6 @@ using namespace tg;
 namespace fs = std::filesystem;
 using Skill = Profile::SkillType;
 
-constexpr int lessonCount = 500;
-constexpr int wordsPerLesson = 10;
-
-std::string WordId(int i) {
-    return std::to_string(1 + i / wordsPerLesson) + "_" + std::to_string(1 + i % wordsPerLesson);
-}
-
-void FillDictionary() {
-    std::vector<DictionaryLesson>& course = Dictionary::instance().courseLessonList;
-    course.clear();
-    for (int lesson = 0; lesson < lessonCount; ++lesson) {
-        DictionaryLesson& record = course.emplace_back();
-        record.id = lesson + 1;
-        record.level = 1 + lesson / 60;
-        for (int n = 0; n < wordsPerLesson; ++n)
-            record.word_list.push_back({.id = WordId(lesson * wordsPerLesson + n), .name = "ことば（言葉）"});
-    }
-}
-
-void FillProfile(Profile& profile) {
-    const std::int64_t now = Profile::UnixTimestamp();
-    std::vector<WordProgress>& words = profile.wordProgress.list[0].wordList;
-    for (int i = 0; i < lessonCount * wordsPerLesson; ++i) {
-        words.push_back({.id = WordId(i),
-                         .isFavorite = i % 3 == 0,
-                         .isMistake = i % 5 == 0,
-                         .reviewStep = i % 8,
-                         .reviewTime = now - i * 60,
-                         .history = {i % 2, 1, i % 3 == 0 ? 1 : 0, 0, i % 5 == 0 ? 1 : 0}});
-    }
-    for (int i = 0; i < 500; ++i) {
-        profile.favoriteWordsHistory.push_back(WordId(i * 9));
-        profile.randomWordsHistory.push_back(WordId(i * 7));
-    }
-}
-
 struct Setup {
     fs::path folder;
 
@@ -71,7 +37,7 @@ struct Setup {
 
     Profile& profile() {
         static Profile profile;
-        static const bool filled = (FillDictionary(), FillProfile(profile), true);
+        static const bool filled = (bench::FillWellUsedDictionary(), bench::FillWellUsedProfile(profile), true);
         (void)filled;
         return profile;
     }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace tg {
 namespace {
@@ -28,6 +29,24 @@ template <class T>
 T& Inner(T& bare) {
     return bare;
 }
+
+// The save record's fields read where they are in the profile: a save of a
+// well-used profile then copies none of its thousands of word records. Each
+// field has the record's own type, so the text is the record's byte for byte.
+struct StoredView {
+    Profile& profile;
+    template <class V>
+    void Fields(V& v) {
+        const std::string appVersion = Build::Version();
+        v("appVersion", appVersion);
+#define TG_VIEW_FIELD(name, travel)                                                                          \
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(Inner(profile.name))>,                        \
+                                 decltype(ProfileSaveFile::name)>);                                         \
+    v(#name, std::as_const(Inner(profile.name)));
+        TG_PROFILE_STORED_FIELDS(TG_VIEW_FIELD)
+#undef TG_VIEW_FIELD
+    }
+};
 
 template <class T>
 constexpr bool IsList = false;
@@ -102,6 +121,8 @@ ProfileSaveFile Profile::SaveDataTo() {
 #undef TG_SAVE_FIELD
     return saveFile;
 }
+
+std::string Profile::SaveJson(bool indented) { return Json::Write(StoredView{*this}, indented); }
 
 void Profile::LoadDataFrom(const ProfileSaveFile& saveFile) {
     // A stored list without elements leaves the current one in place.

@@ -152,6 +152,8 @@ public:
     void Save();
 
     ProfileSaveFile SaveDataTo() override;
+    // The text of SaveDataTo's record, written from the profile's own lists.
+    std::string SaveJson(bool indented) override;
     // Lists with no element leave the current ones; every per-skill list then
     // holds exactly one entry per skill.
     void LoadDataFrom(const ProfileSaveFile& saveFile) override;

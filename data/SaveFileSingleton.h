@@ -31,14 +31,14 @@ public:
 
     std::optional<std::string> ToJson(ISaveFileSource<T>& source) const override {
         if (isLocked) return std::nullopt;
-        return Json::Write(source.SaveDataTo(), Build::IsDebug());
+        return source.SaveJson(Build::IsDebug());
     }
 
     // A dry run only checks that the text parses.
     bool FromJson(const std::string& json, ISaveFileSource<T>* source, bool dryRun) const override {
         if (json.empty()) return false;
         T parsed;
-        if (!Json::Read(json, parsed)) {
+        if (!Json::Read(json, parsed, json.capacity() - json.size())) {
             // The type's name in both places: the text may hold the account's password.
             Log::Warning(std::string("SaveFile<") + T::TypeName + ">:FromJson() - The json '" + T::TypeName +
                          "' was malformated.");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <memory>
@@ -92,10 +93,13 @@ bool SaveManager::InitCryptProvider() {
     return true;
 }
 
-std::string SaveManager::EncryptString(const std::string& sourceString) {
+std::string SaveManager::EncryptString(const std::string& sourceString) { return EncryptString(std::string(sourceString)); }
+
+std::string SaveManager::EncryptString(std::string&& sourceString) {
     if (!InitCryptProvider()) return "";
     try {
-        return Base64::Encode(state().cryptProvider->Encrypt(Bytes(sourceString)));
+        state().cryptProvider->EncryptInPlace(sourceString);
+        return Base64::Encode(Bytes(sourceString));
     } catch (const std::exception& e) {
         Log::Error(std::string("SaveManager:EncryptString() ") + e.what());
         return "";
@@ -105,20 +109,24 @@ std::string SaveManager::EncryptString(const std::string& sourceString) {
 std::string SaveManager::DecryptString(const std::string& sourceString) {
     if (!InitCryptProvider()) return "";
     // Tools and editors break Base64 into lines; line breaks carry no data.
-    std::string text;
-    text.reserve(sourceString.size());
-    std::copy_if(sourceString.begin(), sourceString.end(), std::back_inserter(text),
-                 [](char c) { return c != '\n' && c != '\r'; });
-    const std::optional<std::vector<std::uint8_t>> cipher = Base64::Decode(text);
-    if (!cipher) {
+    std::string_view text = sourceString;
+    std::string joined;
+    if (std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size())) {
+        joined.reserve(text.size());
+        std::copy_if(text.begin(), text.end(), std::back_inserter(joined), [](char c) { return c != '\n' && c != '\r'; });
+        text = joined;
+    }
+    // Room after the text for the JSON parser's padding spares it a copy.
+    std::string plain;
+    plain.reserve(text.size() / 4 * 3 + Json::ReadPadding);
+    if (!Base64::Decode(text, plain)) {
         // The text may hold the account's credentials: only its length is logged.
         Log::Error("SaveManager:DecryptString() The input is not a valid Base-64 string (" +
                    std::to_string(Utf::Utf16Length(sourceString)) + " characters).");
         return "";
     }
-    const std::optional<std::vector<std::uint8_t>> plain = state().cryptProvider->Decrypt(*cipher);
-    if (!plain) return "";
-    return std::string(plain->begin(), plain->end());
+    state().cryptProvider->DecryptInPlace(plain);
+    return plain;
 }
 
 void SaveManager::WriteAllText(const fs::path& path, const std::string& contents, const DiskFull& diskFull) {

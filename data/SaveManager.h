@@ -72,6 +72,8 @@ public:
 
     // Base64 of the AES cipher text of the UTF-8 text; "" without a usable key.
     static std::string EncryptString(const std::string& sourceString);
+    // The same, using the text's own buffer for the cipher text on the way.
+    static std::string EncryptString(std::string&& sourceString);
     // "" on any failure.
     static std::string DecryptString(const std::string& sourceString);
     // Replaces the file whole or not at all (StoredFile); a failure is logged.
@@ -93,7 +95,7 @@ void SaveManager::Save(const ISaveFileHandler<T>& saveFile, Source<T>* source, c
     std::optional<std::string> text = saveFile.ToJson(*source);
     if (!text) return;
     if (!Build::IsDebug()) {
-        *text = EncryptString(*text);
+        *text = EncryptString(std::move(*text));
         if (text->empty()) return;
     }
     WriteAllText(saveFile.filePath(), *text, diskFull);

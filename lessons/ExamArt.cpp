@@ -7,6 +7,8 @@
 #include "lessons/Lesson.h"
 #include "lessons/LessonArt.h"
 #include "lessons/SkipExamPopup.h"
+#include "lessons/StartArt.h"
+#include "lessons/UserTopPanel.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -138,10 +140,10 @@ Template ExamArt::ExamPassedPopup() {
     return {"ExamPassedPopup", [](SceneObject& layer) -> SceneObject& {
                 const FramePalette& palette = FramePalette::Get();
                 auto& popup = PopupRoot<class ExamPassedPopup>(layer, "ExamPassedPopup");
-                SceneObject& card = Dialog(popup, {900, 1240}, "POPUP_EXAM_PASSED_TITLE", popup.membraneButton, popup.closeButton, palette);
+                SceneObject& card = Dialog(popup, {900, 1720}, "POPUP_EXAM_PASSED_TITLE", popup.membraneButton, popup.closeButton, palette);
                 popup.title = card.Find("Title")->GetComponent<Text>();
-                popup.grade = &GradeDots(card, 360, palette);
-                SceneObject& badge = PopupArt::Box(card, "Level", {0, 120}, {260, 260});
+                popup.grade = &GradeDots(card, 600, palette);
+                SceneObject& badge = PopupArt::Box(card, "Level", {0, 360}, {260, 260});
                 PopupArt::Fill(badge, Shapes().Circle(), Gold, false);
                 PopupArt::LocalizedText(badge, "Caption", "POPUP_EXAM_PASSED_LEVEL",
                                         {.size = 34, .color = palette.ink}, {0, 70}, {240, 60});
@@ -150,12 +152,13 @@ Template ExamArt::ExamPassedPopup() {
                 popup.levelObject = &badge;
                 PopupArt::LocalizedText(card, "ExpCaption", "POPUP_LESSON_COMPLETE_EXP",
                                         {.size = 46, .color = palette.mutedInk, .alignment = Alignment::MiddleLeft},
-                                        {-150, -100}, {460, 90});
+                                        {-150, 140}, {460, 90});
                 popup.expPointScore = &PopupArt::Label(
                     card, "Exp", {.size = 56, .color = palette.ink, .bold = true, .alignment = Alignment::MiddleRight},
-                    {230, -100}, {300, 90});
-                popup.tipMessageText = &Tip(card, -270, palette);
-                PopupArt::PillButton(card, "Home", "POPUP_LESSON_COMPLETE_HOME", {0, -480}, 420, palette.accent,
+                    {230, 140}, {300, 90});
+                popup.tipMessageText = &Tip(card, -510, palette);
+                popup.userTop = &StartArt::UserTop(card, {0, -160}, palette);
+                PopupArt::PillButton(card, "Home", "POPUP_LESSON_COMPLETE_HOME", {0, -740}, 420, palette.accent,
                                      palette.onAccent)
                     .onClick.Add([self = Ref<class ExamPassedPopup>(&popup)] { if (self) self->Home(); });
                 return popup.Owner();

@@ -2,6 +2,7 @@
 
 #include "lessons/ExamResult.h"
 #include "lessons/ShellSeam.h"
+#include "lessons/UserTopPanel.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Sequence.h"
 #include "platform/ui/Text.h"
@@ -52,6 +53,8 @@ void ExamPassedPopup::Show(Profile::SkillType skillType, int examLevel, int grad
     expPoints = points;
     Profile& profile = Profile::instance();
     profile.AddExpPoints(skill, -level, expPoints);
+    // Asked afresh, so that the request carries the points just added.
+    if (userTop) userTop->Request(skill, -level, true);
     ExamResult::Store(skill, level, progress);
     ExamResult::UnlockNextLevel(skill, level);
     profile.SetActiveLevel(skill, level + 1);

@@ -11,6 +11,7 @@ namespace tg {
 class DotSlider;
 class Localize;
 class Text;
+class UserTopPanel;
 
 // The result of a passed exam: it stores the result under the exam's id (the
 // level, negated), adds the experience points, raises the learner to the next
@@ -25,6 +26,7 @@ public:
     Ref<SceneObject> levelObject;
     Ref<Text> levelText;
     Ref<Localize> tipMessageText;
+    Ref<UserTopPanel> userTop;
     Profile::SkillType skill = Profile::SkillType::Learn;
     int level = 0;
     int progress = 0;

@@ -1,6 +1,7 @@
 #include "lessons/Lesson.h"
 
 #include "lessons/AnswerList.h"
+#include "lessons/CustomCompletePopup.h"
 #include "lessons/DeleteWordPopup.h"
 #include "lessons/ExamFailedPopup.h"
 #include "lessons/ExamPassedPopup.h"
@@ -700,6 +701,10 @@ void Lesson::ExamFailed() {
 void Lesson::CustomComplete() {
     if (isDebugBuild) Log::Debug("Custom Complete");
     ShellSeam::logTopicComplete();
+    if (popupLayer && customCompletePrefab)
+        CustomCompletePopup::CreateInstance(customCompletePrefab, *popupLayer)
+            .Show(skill(), LessonScore::Percent(totalCorrectAnswer - totalWrongAnswer, totalQuestion),
+                  LessonScore::Seconds(totalTime, totalTimeWhilePaused), lessonType);
 }
 
 } // namespace tg

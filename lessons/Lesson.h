@@ -63,7 +63,7 @@ public:
     Ref<Progress> progressControler;
     Ref<AnswerList> answerListControler;
     Ref<LetterList> letterListControler;
-    Template lessonCompletePrefab;
+    Template lessonCompletePrefab, customCompletePrefab;
     Template examPassedPrefab, examFailedPrefab, skipExamPrefab, fixMistakePrefab, deleteWordPrefab;
     Template hintPrefab;
     int minReward = 20;

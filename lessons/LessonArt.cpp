@@ -2,6 +2,7 @@
 
 #include "lessons/AnswerButton.h"
 #include "lessons/AnswerList.h"
+#include "lessons/CustomArt.h"
 #include "lessons/ExamArt.h"
 #include "lessons/Lesson.h"
 #include "lessons/LessonCompletePopup.h"
@@ -10,6 +11,8 @@
 #include "lessons/LetterListArt.h"
 #include "lessons/PopupFit.h"
 #include "lessons/Progress.h"
+#include "lessons/StartArt.h"
+#include "lessons/UserTopPanel.h"
 #include "lessons/Question.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -274,6 +277,7 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     SceneObject& pauseLayer = SceneObject::Create(*screen.Parent(), "PauseLayer");
     pauseLayer.Transform().Stretch();
     lesson.lessonCompletePrefab = LessonCompletePopup();
+    lesson.customCompletePrefab = CustomArt::CustomCompletePopup();
     lesson.hintPrefab = FrameTemplates::HintPopup();
     // The top bar's colour follows the skill.
     UserMenu& bar = MenuTemplates::AddUserMenu(*screen.Parent());
@@ -298,12 +302,12 @@ Template LessonArt::LessonCompletePopup() {
                 SceneObject& root = PopupArt::Root(layer, "LessonCompletePopup");
                 auto& popup = root.AddComponent<class LessonCompletePopup>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);
-                SceneObject& card = PopupArt::Card(root, {900, 1280}, {0, 0}, palette);
+                SceneObject& card = PopupArt::Card(root, {900, 1760}, {0, 0}, palette);
                 FitCard(root, card);
                 popup.closeButton = &PopupArt::CloseButton(card, palette);
                 popup.title = &PopupArt::LocalizedText(card, "Title", "POPUP_LESSON_COMPLETE_TITLE",
-                                                       {.size = 68, .color = palette.ink, .bold = true}, {0, 520}, {760, 110});
-                SceneObject& dots = PopupArt::Box(card, "Grade", {0, 380}, {420, 120});
+                                                       {.size = 68, .color = palette.ink, .bold = true}, {0, 760}, {760, 110});
+                SceneObject& dots = PopupArt::Box(card, "Grade", {0, 620}, {420, 120});
                 for (int i = 0; i < 3; ++i) {
                     SceneObject& dot = PopupArt::Box(dots, ("Dot" + std::to_string(i)).c_str(), {-140.0f + 140 * i, 0}, {110, 110});
                     PopupArt::Fill(dot, Shapes().Circle(), Color::White(), false);
@@ -320,10 +324,10 @@ Template LessonArt::LessonCompletePopup() {
                     return PopupArt::Label(card, name, {.size = 56, .color = palette.ink, .bold = true, .alignment = Alignment::MiddleRight},
                                            {230, y}, {300, 90});
                 };
-                popup.timeScore = &row("Time", "POPUP_LESSON_COMPLETE_TIME", 230);
-                popup.expPointScore = &row("Exp", "POPUP_LESSON_COMPLETE_EXP", 130);
-                popup.rewardScore = &row("Reward", "POPUP_LESSON_COMPLETE_REWARD", 30);
-                SceneObject& multiply = PopupArt::Box(card, "Multiply", {0, -110}, {760, 150});
+                popup.timeScore = &row("Time", "POPUP_LESSON_COMPLETE_TIME", 470);
+                popup.expPointScore = &row("Exp", "POPUP_LESSON_COMPLETE_EXP", 370);
+                popup.rewardScore = &row("Reward", "POPUP_LESSON_COMPLETE_REWARD", 270);
+                SceneObject& multiply = PopupArt::Box(card, "Multiply", {0, 130}, {760, 150});
                 PopupArt::Fill(multiply, Shapes().RoundedRect(40), Color::Rgba(246, 186, 44).WithAlpha(0.25f), true);
                 Text& caption = PopupArt::LocalizedText(multiply, "Caption", "POPUP_LESSON_COMPLETE_MULTIPLY",
                                                         {.size = 42, .color = palette.ink}, {-130, 0}, {460, 130});
@@ -333,13 +337,14 @@ Template LessonArt::LessonCompletePopup() {
                 multiply.SetActive(false);
                 popup.multiplyPanel = &multiply;
                 Text& tip = PopupArt::LocalizedText(card, "Tip", "LOADING_TIP_1", {.size = 38, .color = palette.mutedInk},
-                                                    {0, -290}, {780, 170});
+                                                    {0, -530}, {780, 170});
                 popup.tipMessageText = tip.Owner().GetComponent<Localize>();
-                popup.homeButton = &PopupArt::PillButton(card, "Home", "POPUP_LESSON_COMPLETE_HOME", {-280, -500}, 250,
+                popup.userTop = &StartArt::UserTop(card, {0, -190}, palette);
+                popup.homeButton = &PopupArt::PillButton(card, "Home", "POPUP_LESSON_COMPLETE_HOME", {-280, -750}, 250,
                                                          palette.quiet, palette.ink);
-                popup.repeatButton = &PopupArt::PillButton(card, "Repeat", "POPUP_LESSON_COMPLETE_REPEAT", {0, -500}, 250,
+                popup.repeatButton = &PopupArt::PillButton(card, "Repeat", "POPUP_LESSON_COMPLETE_REPEAT", {0, -750}, 250,
                                                            palette.quiet, palette.ink);
-                popup.nextButton = &PopupArt::PillButton(card, "Next", "POPUP_LESSON_COMPLETE_NEXT", {280, -500}, 250,
+                popup.nextButton = &PopupArt::PillButton(card, "Next", "POPUP_LESSON_COMPLETE_NEXT", {280, -750}, 250,
                                                          palette.accent, palette.onAccent);
                 return root;
             }};

@@ -2,6 +2,7 @@
 
 #include "lessons/NextLessonChoice.h"
 #include "lessons/ShellSeam.h"
+#include "lessons/UserTopPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
@@ -72,6 +73,8 @@ void LessonCompletePopup::Show(Profile::SkillType skillType, int lessonLevel, in
     if (tipMessageText) tipMessageText->QuickConnect(profile.GetLastHint());
     PrepareRewardedAdToDouble(coins, 2);
     profile.AddExpPoints(skill, id, expPoints);
+    // Asked afresh, so that the request carries the points just added.
+    if (userTop) userTop->Request(skill, id, true);
     StoreResult();
     CountSteps(seconds);
     CountLearnStreak();

@@ -10,6 +10,7 @@ namespace tg {
 class DotSlider;
 class Localize;
 class Text;
+class UserTopPanel;
 
 // The result of a regular lesson: grade dots, time, experience points and the
 // coin reward, with a tip. Opening it adds the points and stores the result;
@@ -28,6 +29,7 @@ public:
     Ref<ButtonAnimated> doubleButton;
     Ref<ButtonAnimated> homeButton, repeatButton, nextButton;
     Ref<Localize> tipMessageText;
+    Ref<UserTopPanel> userTop;
     Profile::SkillType skill = Profile::SkillType::Learn;
     int level = 0;
     int id = 0;

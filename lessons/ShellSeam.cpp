@@ -35,6 +35,15 @@ std::function<void(int, bool, std::function<void(bool)>)> ShellSeam::removeCoin 
         if (paid) paid(true);
     };
 
+std::function<void(int, std::function<void(bool)>)> ShellSeam::removeEnergy = [](int amount,
+                                                                                 std::function<void(bool)> paid) {
+    if (UserMenu::instance) {
+        UserMenu::instance->RemoveEnergy(amount, true, std::move(paid));
+        return;
+    }
+    if (paid) paid(true);
+};
+
 std::function<void(ShellSeam::StepType, std::int64_t)> ShellSeam::updateStep = [](StepType step, std::int64_t amount) {
     if (AchievementManager::instance) AchievementManager::instance->UpdateStep(step, amount);
 };

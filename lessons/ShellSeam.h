@@ -25,6 +25,8 @@ struct ShellSeam {
     // The top bar's charge: paid (or not) at once or after its counter's
     // animation; a charge asked while the counter still runs is ignored.
     static std::function<void(int amount, bool atOnce, std::function<void(bool paid)> paid)> removeCoin;
+    // The top bar's energy charge, as removeCoin's.
+    static std::function<void(int amount, std::function<void(bool paid)> paid)> removeEnergy;
     static std::function<void(StepType step, std::int64_t amount)> updateStep;
     static std::function<void(StepType step)> resetStep;
     static std::function<AchievementSystem::MiscRecord&()> miscRecord;

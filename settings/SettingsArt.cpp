@@ -2,6 +2,7 @@
 
 #include "data/Profile.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/services/LocalizationTable.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -32,6 +33,7 @@
 #include "settings/WordFormatSettings.h"
 #include "shell/frame/FramePalette.h"
 #include "shell/frame/PopupArt.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/widgets/ButtonAnimated.h"
 #include "shell/widgets/DotSlider.h"
 
@@ -99,34 +101,37 @@ SceneObject& Column(SceneObject& card, float top, float height) {
     return content;
 }
 
-// A choice row: icon, label and checkmark on a tappable rounded strip.
+// A choice row: icon, label and checkmark on a tappable rounded strip, laid
+// out from the right in a right-to-left interface.
 PopupSettingsElement& ChoiceRow(SceneObject& parent, const Choice& choice, bool startOn, const FramePalette& palette) {
+    const float side = LocalizationManager::IsRightToLeft(LocalizationTable::CurrentLanguage()) ? -1.0f : 1.0f;
     SceneObject& row = SceneObject::Create(parent, choice.value.c_str());
     row.Transform().SetSize(ChoiceSize);
     PopupArt::RoundedImage(row, palette.quiet, 36).raycastTarget = true;
     auto& button = row.AddComponent<ButtonAnimated>();
     button.shakeWhenNotInteractable = false;
-    const float left = -ChoiceSize.x / 2;
-    float textLeft = left + 40;
+    const float start = -ChoiceSize.x / 2, end = ChoiceSize.x / 2 - 110; // from the reading side
+    float textStart = start + 40;
     if (!choice.icon.empty()) {
-        Picture(row, "Icon", {left + 80, 0}, {84, 84}, SettingsArt::Icon(choice.icon));
-        textLeft = left + 150;
+        Picture(row, "Icon", {side * (start + 80), 0}, {84, 84}, SettingsArt::Icon(choice.icon));
+        textStart = start + 150;
     }
-    const float labelWidth = ChoiceSize.x / 2 - 110 - textLeft;
+    const float labelWidth = end - textStart;
     PopupArt::LocalizedText(row, "Label", choice.key,
-                            {.size = 44, .color = palette.ink, .alignment = Alignment::MiddleLeft},
-                            {textLeft + labelWidth / 2, 0}, {labelWidth, ChoiceSize.y - 10})
+                            {.size = 44, .color = palette.ink,
+                             .alignment = side > 0 ? Alignment::MiddleLeft : Alignment::MiddleRight},
+                            {side * (textStart + labelWidth / 2), 0}, {labelWidth, ChoiceSize.y - 10})
         .wrap = true;
     auto& element = row.AddComponent<PopupSettingsElement>();
     element.value = choice.value;
     element.isOn = startOn;
     element.onSprite = SettingsArt::Icon("check_on");
     element.offSprite = SettingsArt::Icon("check_off");
-    element.checkmark = &Picture(row, "Checkmark", {ChoiceSize.x / 2 - 65, 0}, {70, 70}, element.offSprite);
+    element.checkmark =
+        &Picture(row, "Checkmark", {side * (ChoiceSize.x / 2 - 65), 0}, {70, 70}, element.offSprite);
     return element;
 }
 
-// Room above and below the rows of a popup, and what fills it.
 template <class P>
 struct Extra {
     float above = 0, below = 0;
@@ -193,15 +198,16 @@ Template EnumPopup(const char* name, std::string titleKey, std::string (*key)(E)
 DotSlider& Slider(SceneObject& parent, const char* name, float y, const FramePalette& palette) {
     SceneObject& holder = Box(parent, name, {0, y}, {ChoiceSize.x, 110});
     SceneObject& dots = Box(holder, "Dots", {0, 0}, {560, 60});
-    const Sprite dot = UiSystem::Get().Shapes().Circle();
+    const Sprite full = UiSystem::Get().Shapes().Circle(), empty = UiSystem::Get().Shapes().Ring(0.3f);
+    // Empty at first: the slider wakes at 0, and a dot it must change would bounce.
     for (int i = 0; i < 10; ++i) {
-        Image& image = Picture(dots, ("Dot" + std::to_string(i)).c_str(), {-252.0f + 56 * i, 0}, {44, 44}, dot);
+        Image& image = Picture(dots, ("Dot" + std::to_string(i)).c_str(), {-252.0f + 56 * i, 0}, {44, 44}, empty);
         image.preserveAspect = false;
         image.color = palette.accent;
     }
     auto& slider = dots.AddComponent<DotSlider>();
-    slider.fullSprite = dot;
-    slider.emptySprite = UiSystem::Get().Shapes().Ring(0.3f);
+    slider.fullSprite = full;
+    slider.emptySprite = empty;
     const auto step = [&](const char* buttonName, const char* glyph, float x) -> ButtonAnimated& {
         SceneObject& object = Box(holder, buttonName, {x, 0}, {100, 100});
         Image& background = object.AddComponent<Image>();
@@ -471,7 +477,7 @@ Template SettingsArt::DictionaryVersionPopup() {
 Template SettingsArt::DateOfBirthPopup() {
     return {"DateOfBirthSettings", [](SceneObject& layer) -> SceneObject& {
                 const FramePalette& palette = FramePalette::Get();
-                const float height = 1360;
+                const float height = 1260;
                 SceneObject& root = PopupArt::Root(layer, "DateOfBirthSettings");
                 auto& popup = root.AddComponent<DateOfBirthSettings>();
                 popup.membraneButton = &PopupArt::Backdrop(root, palette);
@@ -496,7 +502,7 @@ Template SettingsArt::DateOfBirthPopup() {
                 popup.monthScrollRect = months;
                 popup.monthTemplate = DateCellTemplate("Month", {250, 96}, 42, true);
                 popup.monthSeparatorTemplate = Separator("MonthSeparator", {2, 50});
-                SceneObject& grid = Box(card, "Days", {0, -150}, {7 * 118, 7 * 104});
+                SceneObject& grid = Box(card, "Days", {0, height / 2 - 854}, {7 * 118, 7 * 104});
                 auto& layout = grid.AddComponent<GridLayoutGroup>();
                 layout.cellSize = {112, 98};
                 layout.spacing = {6, 6};

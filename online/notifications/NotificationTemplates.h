@@ -8,6 +8,7 @@ namespace tg {
 class NotificationTemplates {
 public:
     static Template EnableTrackingPopup();
+    static Template NotificationPopup();
 };
 
 } // namespace tg

@@ -67,6 +67,21 @@ std::int64_t SystemClock::LocalOffsetTicks() const {
     return static_cast<std::int64_t>(local.tm_gmtoff) * ticks::PerSecond;
 }
 
+std::int64_t SystemClock::LocalOffsetTicksAt(std::int64_t localTicks) const {
+    const ticks::DateParts date = ticks::ToDate(localTicks);
+    std::tm local{};
+    local.tm_year = date.year - 1900;
+    local.tm_mon = date.month - 1;
+    local.tm_mday = date.day;
+    local.tm_hour = date.hour;
+    local.tm_min = date.minute;
+    local.tm_sec = date.second;
+    local.tm_isdst = -1; // the zone's rules decide
+    const std::time_t at = mktime(&local);
+    if (at == static_cast<std::time_t>(-1)) return LocalOffsetTicks();
+    return static_cast<std::int64_t>(local.tm_gmtoff) * ticks::PerSecond;
+}
+
 namespace {
 std::shared_ptr<IClock>& Current() {
     static std::shared_ptr<IClock> clock = std::make_shared<SystemClock>();

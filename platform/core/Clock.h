@@ -14,6 +14,10 @@ public:
     virtual std::int64_t UtcTicks() const = 0;
     // Offset of local time from UTC at this moment, in ticks.
     virtual std::int64_t LocalOffsetTicks() const = 0;
+    // The offset in force at a local date-time, which differs from today's
+    // across a daylight-saving change. A time the change skips or repeats
+    // takes one of the offsets around it.
+    virtual std::int64_t LocalOffsetTicksAt(std::int64_t /*localTicks*/) const { return LocalOffsetTicks(); }
 
     std::int64_t LocalTicks() const { return UtcTicks() + LocalOffsetTicks(); }
     std::int64_t UnixSeconds() const;
@@ -56,6 +60,7 @@ class SystemClock final : public IClock {
 public:
     std::int64_t UtcTicks() const override;
     std::int64_t LocalOffsetTicks() const override;
+    std::int64_t LocalOffsetTicksAt(std::int64_t localTicks) const override;
 };
 
 // A clock that moves only when told: advanced by the fixed frame step in tests and
@@ -88,6 +93,10 @@ public:
     static std::int64_t LocalTicks() { return Get().LocalTicks(); }
     static std::int64_t UtcTicks() { return Get().UtcTicks(); }
     static std::int64_t UnixSeconds() { return Get().UnixSeconds(); }
+    // Unix seconds of a local date-time.
+    static std::int64_t LocalToUnixSeconds(std::int64_t localTicks) {
+        return ticks::ToUnixSeconds(localTicks - Get().LocalOffsetTicksAt(localTicks));
+    }
 };
 
 } // namespace tg

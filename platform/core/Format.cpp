@@ -4,11 +4,16 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Rounding.h"
 
+#include <unicode/datefmt.h>
 #include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -344,6 +349,47 @@ bool Format::ParseInt64(std::string_view text, std::int64_t& out) {
 int Format::Percent(double share) {
     if (std::isnan(share)) return 0;
     return static_cast<int>(std::ceil(Rounding::RoundHalfAwayFromZero(share * 100, 4)));
+}
+
+} // namespace tg
+
+namespace tg {
+
+std::string Format::CultureDateTime(std::int64_t localTicks, std::string_view locale) {
+    const icu::Locale culture =
+        locale.empty() ? icu::Locale::getDefault() : icu::Locale::createFromName(std::string(locale).c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(culture, status));
+    const std::unique_ptr<icu::DateFormat> time(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, culture));
+    auto* timeFormat = dynamic_cast<icu::SimpleDateFormat*>(time.get());
+    if (U_FAILURE(status) || !timeFormat) return Date(localTicks, "yyyy-MM-dd HH:mm:ss");
+    // The four-digit year of the culture's numeric date.
+    const icu::UnicodeString datePattern = generator->getBestPattern("yyyyMd", status);
+    icu::UnicodeString timePattern;
+    timeFormat->toPattern(timePattern);
+    icu::SimpleDateFormat format(datePattern + " " + timePattern, culture, status);
+    if (U_FAILURE(status)) return Date(localTicks, "yyyy-MM-dd HH:mm:ss");
+    // The ticks already count local time.
+    format.adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
+    icu::UnicodeString text;
+    format.format(static_cast<UDate>(localTicks - ticks::UnixEpoch) / ticks::PerMillisecond, text);
+    std::string out;
+    text.toUTF8String(out);
+    // Newer cultural data puts a narrow no-break space before "PM"; the
+    // classic form, which readers of these texts expect, has a plain space.
+    for (std::size_t at; (at = out.find("\u202F")) != std::string::npos;) out.replace(at, 3, " ");
+    return out;
+}
+
+std::string Format::Duration(std::int64_t seconds) {
+    const bool negative = seconds < 0;
+    const std::uint64_t total = negative ? 0 - static_cast<std::uint64_t>(seconds) : static_cast<std::uint64_t>(seconds);
+    const std::uint64_t days = total / 86400, rest = total % 86400;
+    const auto two = [](std::uint64_t v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+    std::string out = negative ? "-" : "";
+    if (days > 0) out += std::to_string(days) + ".";
+    return out + two(rest / 3600) + ":" + two(rest % 3600 / 60) + ":" + two(rest % 60);
 }
 
 } // namespace tg

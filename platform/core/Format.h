@@ -65,6 +65,13 @@ public:
     static std::string Date(std::int64_t ticks, std::string_view pattern, std::string_view culture = "");
     // The device's culture, as ICU reads it from the environment.
     static std::string DeviceCulture();
+    // A local date-time in a culture's default form, its short numeric date and
+    // its time with seconds: "1/2/2027 7:00:00 PM" in "en_US", "02.01.2027
+    // 19:00:00" in "de_DE". An empty locale is the device's (the environment's).
+    static std::string CultureDateTime(std::int64_t localTicks, std::string_view locale = {});
+    // A span as days.hours:minutes:seconds, the days only when there are any:
+    // 86400 -> "1.00:00:00", 60 -> "00:01:00".
+    static std::string Duration(std::int64_t seconds);
     // The reverse of Date for the fixed-width fields yyyy, MM, dd, HH, mm and ss;
     // every other pattern character must stand as written. False, and out left
     // alone, when the text does not match or names no valid date-time.

@@ -42,9 +42,10 @@ struct TreeWriter {
 
 struct TextWriter {
     JsonWriter& out;
-    template <typename F>
-    void operator()(const char* key, const F& field) {
-        out.Key(key);
+    // Records name their fields with literals, whose length is known here.
+    template <std::size_t N, typename F>
+    void operator()(const char (&key)[N], const F& field) {
+        out.FieldKey(std::string_view(key, N - 1));
         Write(out, field);
     }
 };
@@ -155,10 +156,13 @@ public:
     }
     // False when the text does not parse (logged as an error) or has the wrong
     // type as a whole; value then keeps what it had.
+    // Readable bytes after a text that let the parser read it where it is.
+    static constexpr std::size_t ReadPadding = JsonDomParser::Padding;
+    // room: how many readable bytes follow the text (a string's spare capacity).
     template <typename T>
-    static bool Read(std::string_view text, T& value) {
+    static bool Read(std::string_view text, T& value, std::size_t room = 0) {
         JsonDomParser parser;
-        if (const std::optional<simdjson::dom::element> root = parser.Parse(text))
+        if (const std::optional<simdjson::dom::element> root = parser.Parse(text, room))
             return json_detail::DecodeRoot(*root, value);
         // What simdjson refuses goes to nlohmann, as all texts did: it reads a few
         // that simdjson does not (a byte order mark, integers beyond 64 bits, deep

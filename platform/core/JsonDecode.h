@@ -45,18 +45,19 @@ public:
         inOrder_ = order.same && order.next == end_;
     }
 
-    template <typename F>
-    void operator()(const char* key, F& field) {
+    // Records name their fields with literals, whose length is known here.
+    template <std::size_t Size, typename F>
+    void operator()(const char (&key)[Size], F& field) {
+        const std::string_view name(key, Size - 1);
         Iterator found = end_;
         if (inOrder_ && next_ != end_) {
             found = next_++;
         } else {
-            const std::string_view name(key);
             for (Iterator it = members_.begin(); it != end_; ++it)
                 if (JsonNode<N>::Key(it) == name) found = it;
             if (found == end_) return;
         }
-        if (const char* problem = Decode(JsonNode<N>::Value(found), field, key)) WarnField(key, problem);
+        if (const char* problem = Decode(JsonNode<N>::Value(found), field, name)) WarnField(name, problem);
     }
 
 private:
@@ -68,9 +69,9 @@ private:
         Iterator next;
         Iterator end;
         bool same = true;
-        template <typename F>
-        void operator()(const char* key, const F&) {
-            same = same && next != end && JsonNode<N>::Key(next) == key;
+        template <std::size_t Size, typename F>
+        void operator()(const char (&key)[Size], const F&) {
+            same = same && next != end && JsonNode<N>::Key(next) == std::string_view(key, Size - 1);
             if (same) ++next;
         }
     };

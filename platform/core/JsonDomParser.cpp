@@ -22,9 +22,9 @@ JsonDomParser::~JsonDomParser() {
     if (!own_) threadParserBusy = false;
 }
 
-std::optional<simdjson::dom::element> JsonDomParser::Parse(std::string_view text) {
-    // Copied into the parser's padded buffer: the text has no padding of its own.
-    const simdjson::simdjson_result<simdjson::dom::element> root = parser_->parse(text.data(), text.size(), true);
+std::optional<simdjson::dom::element> JsonDomParser::Parse(std::string_view text, std::size_t room) {
+    const simdjson::simdjson_result<simdjson::dom::element> root =
+        parser_->parse(text.data(), text.size(), room < Padding);
     if (root.error()) return std::nullopt;
     return root.value_unsafe();
 }

@@ -19,8 +19,11 @@ public:
     JsonDomParser(const JsonDomParser&) = delete;
     JsonDomParser& operator=(const JsonDomParser&) = delete;
 
-    // The root value; empty when simdjson refuses the text.
-    std::optional<simdjson::dom::element> Parse(std::string_view text);
+    static constexpr std::size_t Padding = simdjson::SIMDJSON_PADDING;
+
+    // The root value; empty when simdjson refuses the text. A text followed by
+    // Padding readable bytes (room) is read where it is, others are copied first.
+    std::optional<simdjson::dom::element> Parse(std::string_view text, std::size_t room = 0);
 
 private:
     std::unique_ptr<simdjson::dom::parser> own_;

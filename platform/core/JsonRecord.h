@@ -24,7 +24,8 @@ struct AnyVisitor {
     void operator()(const char*, const F&) {}
 };
 
-// A record names its public fields once, in declaration order:
+// A record names its public fields once, in declaration order, each by a
+// literal of letters, digits and '_' (written without escaping):
 //   template <class V> void Fields(V& v) { v("id", id); v("level", level); }
 template <typename T>
 concept Record = requires(T& record, AnyVisitor& visitor) { record.Fields(visitor); };

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace tg {
 namespace {
@@ -17,16 +20,60 @@ constexpr std::array<bool, 256> escaped = [] {
     return table;
 }();
 
+// Whether any of eight bytes needs an escape: below 0x20, a quote or a backslash.
+bool NeedsEscape(std::uint64_t bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = ones * 0x80;
+    const auto anyZero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    return ((bytes - ones * 0x20) & ~bytes & highs) | anyZero(bytes ^ (ones * '"')) | anyZero(bytes ^ (ones * '\\'));
+}
+
+// Longest escape of one byte: \u00XX.
+constexpr std::size_t maxEscape = 6;
+
 } // namespace
 
-JsonWriter::JsonWriter(bool indented, std::size_t expectedSize) : indented_(indented) { text_.reserve(expectedSize); }
+JsonWriter::JsonWriter(bool indented, std::size_t expectedSize) : indented_(indented) {
+    text_.resize(std::max<std::size_t>(expectedSize, 64));
+    at_ = text_.data();
+    end_ = at_ + text_.size();
+}
+
+std::string JsonWriter::Take() {
+    text_.resize(static_cast<std::size_t>(at_ - text_.data()));
+    at_ = end_ = nullptr;
+    return std::move(text_);
+}
+
+void JsonWriter::Grow(std::size_t size) {
+    const std::size_t used = static_cast<std::size_t>(at_ - text_.data());
+    text_.resize(std::max(text_.size() * 2, used + size));
+    at_ = text_.data() + used;
+    end_ = text_.data() + text_.size();
+}
+
+void JsonWriter::Put(std::string_view s) {
+    std::memcpy(Room(s.size()), s.data(), s.size());
+    at_ += s.size();
+}
 
 void JsonWriter::BeginObject() { Open('{'); }
 
 void JsonWriter::Key(std::string_view key) {
     Separate();
     Quoted(key);
-    text_ += indented_ ? ": " : ":";
+    Put(indented_ ? std::string_view(": ") : std::string_view(":"));
+    afterKey_ = true;
+}
+
+void JsonWriter::FieldKey(std::string_view name) {
+    Separate();
+    char* at = Room(name.size() + 4);
+    *at++ = '"';
+    at = std::copy_n(name.data(), name.size(), at);
+    *at++ = '"';
+    *at++ = ':';
+    if (indented_) *at++ = ' ';
+    at_ = at;
     afterKey_ = true;
 }
 
@@ -38,26 +85,33 @@ void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Bool(bool value) {
     BeginValue();
-    text_ += value ? "true" : "false";
+    Put(value ? std::string_view("true") : std::string_view("false"));
 }
 
 void JsonWriter::Signed(std::int64_t value) {
     BeginValue();
-    char buffer[24];
-    text_.append(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
+    char* at = Room(24);
+    if (value >= 0 && value < 10) { // most counts and flags of a save
+        *at = static_cast<char>('0' + value);
+        at_ = at + 1;
+        return;
+    }
+    at_ = std::to_chars(at, at + 24, value).ptr;
 }
 
 void JsonWriter::Unsigned(std::uint64_t value) {
     BeginValue();
-    char buffer[24];
-    text_.append(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
+    char* at = Room(24);
+    at_ = std::to_chars(at, at + 24, value).ptr;
 }
 
 void JsonWriter::Double(double value) {
     BeginValue();
-    // Grisu2 and std::to_chars differ in the last digit of about one double in a
-    // hundred, so nlohmann formats it.
-    text_ += nlohmann::ordered_json(value).dump();
+    if (!std::isfinite(value)) return Put("null");
+    // What nlohmann's serializer writes for a double: its Grisu2, which differs
+    // from std::to_chars in the last digit of about one double in a hundred.
+    char* at = Room(64);
+    at_ = nlohmann::detail::to_chars(at, at + 64, value);
 }
 
 void JsonWriter::String(std::string_view value) {
@@ -73,64 +127,88 @@ void JsonWriter::BeginValue() {
 }
 
 void JsonWriter::Separate() {
-    if (!empty_) text_ += ',';
+    char* at = Room(2 + static_cast<std::size_t>(depth_) * 4);
+    if (!empty_) *at++ = ',';
     empty_ = false;
     if (indented_) {
-        text_ += '\n';
-        text_.append(static_cast<std::size_t>(depth_) * 4, ' ');
+        *at++ = '\n';
+        at = std::fill_n(at, static_cast<std::size_t>(depth_) * 4, ' ');
     }
+    at_ = at;
 }
 
 void JsonWriter::Open(char bracket) {
     BeginValue();
-    text_ += bracket;
+    Put(bracket);
     ++depth_;
     empty_ = true;
 }
 
 void JsonWriter::Close(char bracket) {
     --depth_;
+    char* at = Room(2 + static_cast<std::size_t>(depth_) * 4);
     if (indented_ && !empty_) {
-        text_ += '\n';
-        text_.append(static_cast<std::size_t>(depth_) * 4, ' ');
+        *at++ = '\n';
+        at = std::fill_n(at, static_cast<std::size_t>(depth_) * 4, ' ');
     }
-    text_ += bracket;
+    *at++ = bracket;
+    at_ = at;
     empty_ = false;
 }
 
 void JsonWriter::Quoted(std::string_view value) {
-    unsigned char bits = 0;
-    for (const char c : value) bits |= static_cast<unsigned char>(c);
-    if ((bits & 0x80) && !simdjson::validate_utf8(value.data(), value.size())) {
-        // Rare: nlohmann's own replacement, whose rules for where a bad sequence ends are its own.
-        text_ += nlohmann::ordered_json(std::string(value)).dump(-1, ' ', false,
-                                                                  nlohmann::ordered_json::error_handler_t::replace);
-        return;
-    }
     static constexpr char hex[] = "0123456789abcdef";
-    text_ += '"';
-    std::size_t plain = 0; // start of the characters not written yet
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        if (!escaped[c]) continue;
-        text_.append(value.data() + plain, i - plain);
-        plain = i + 1;
+    const char* const in = value.data();
+    const std::size_t size = value.size();
+    const std::size_t start = static_cast<std::size_t>(Room(size + 2) - text_.data());
+    char* at = at_;
+    *at++ = '"';
+    std::uint64_t seen = 0; // every byte or-ed: the high bit tells of UTF-8 to check
+    for (std::size_t i = 0; i < size;) {
+        if (size - i >= 8) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, in + i, 8);
+            if (!NeedsEscape(bytes)) {
+                std::memcpy(at, &bytes, 8);
+                at += 8, i += 8;
+                seen |= bytes;
+                continue;
+            }
+        }
+        const auto c = static_cast<unsigned char>(in[i++]);
+        seen |= c;
+        if (!escaped[c]) {
+            *at++ = static_cast<char>(c);
+            continue;
+        }
+        // Room for this escape, the rest as it is and the closing quote.
+        if (static_cast<std::size_t>(end_ - at) < maxEscape + size - i + 1) {
+            at_ = at;
+            at = Room(maxEscape + size - i + 1);
+        }
+        *at++ = '\\';
         switch (c) {
-        case '"': text_ += "\\\""; break;
-        case '\\': text_ += "\\\\"; break;
-        case '\b': text_ += "\\b"; break;
-        case '\f': text_ += "\\f"; break;
-        case '\n': text_ += "\\n"; break;
-        case '\r': text_ += "\\r"; break;
-        case '\t': text_ += "\\t"; break;
+        case '"': *at++ = '"'; break;
+        case '\\': *at++ = '\\'; break;
+        case '\b': *at++ = 'b'; break;
+        case '\f': *at++ = 'f'; break;
+        case '\n': *at++ = 'n'; break;
+        case '\r': *at++ = 'r'; break;
+        case '\t': *at++ = 't'; break;
         default:
-            text_ += "\\u00";
-            text_ += hex[c >> 4];
-            text_ += hex[c & 0xF];
+            at = std::copy_n("u00", 3, at);
+            *at++ = hex[c >> 4];
+            *at++ = hex[c & 0xF];
         }
     }
-    text_.append(value.data() + plain, value.size() - plain);
-    text_ += '"';
+    *at++ = '"';
+    at_ = at;
+    if ((seen & 0x8080808080808080) && !simdjson::validate_utf8(value.data(), value.size())) {
+        // Rare: nlohmann's own replacement, whose rules for where a bad sequence ends are its own.
+        at_ = text_.data() + start;
+        Put(nlohmann::ordered_json(std::string(value)).dump(-1, ' ', false,
+                                                             nlohmann::ordered_json::error_handler_t::replace));
+    }
 }
 
 } // namespace tg

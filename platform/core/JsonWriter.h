@@ -19,6 +19,8 @@ public:
     void BeginObject();
     // Then the value.
     void Key(std::string_view key);
+    // A record's field name, which needs no escape (letters, digits, '_'): written as it is.
+    void FieldKey(std::string_view name);
     void EndObject();
     void BeginArray();
     void EndArray();
@@ -31,9 +33,18 @@ public:
     // Escaped as nlohmann escapes; invalid UTF-8 is written as U+FFFD.
     void String(std::string_view value);
 
-    std::string Take() { return std::move(text_); }
+    std::string Take();
 
 private:
+    // The text is written through a cursor into room made ahead, not appended
+    // character by character: a save writes about a megabyte of small tokens.
+    char* Room(std::size_t size) {
+        if (static_cast<std::size_t>(end_ - at_) < size) Grow(size);
+        return at_;
+    }
+    void Grow(std::size_t size);
+    void Put(char c) { *Room(1) = c, ++at_; }
+    void Put(std::string_view s);
     void BeginValue();
     // Before an element of the innermost container.
     void Separate();
@@ -41,7 +52,9 @@ private:
     void Close(char bracket);
     void Quoted(std::string_view value);
 
-    std::string text_;
+    std::string text_; // sized to the room; the written part ends at at_
+    char* at_ = nullptr;
+    char* end_ = nullptr;
     int depth_ = 0;
     bool indented_;
     bool empty_ = true;     // the innermost container has no element yet

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 typedef struct evp_cipher_st EVP_CIPHER;
@@ -31,6 +32,11 @@ public:
     // Empty when the length is not a whole number of blocks or the padding is
     // wrong (which a wrong key usually causes).
     std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> cipher) const;
+    // The same in place: the cipher text becomes the plain text; false (and data
+    // empty) where Decrypt gives nothing.
+    bool DecryptInPlace(std::string& data) const;
+    // Encrypt in place: the plain text becomes the cipher text. Throws as Encrypt.
+    void EncryptInPlace(std::string& data) const;
 
 private:
     struct CipherDeleter {

@@ -23,6 +23,39 @@ constexpr std::array<std::uint8_t, 256> sextets = [] {
     return table;
 }();
 
+// Decodes text, a non-empty multiple of 4 characters, into out, which has room
+// for three bytes a group; the bytes meant, or nothing on a character not in
+// the alphabet.
+std::optional<std::size_t> DecodeGroups(std::string_view text, std::uint8_t* out) {
+    std::size_t padding = 0;
+    while (padding < 2 && text[text.size() - 1 - padding] == '=') ++padding;
+
+    // The padding of the last group stands for zero bits.
+    std::array<char, 4> last{};
+    text.copy(last.data(), 4, text.size() - 4);
+    for (std::size_t i = 0; i < padding; ++i) last[3 - i] = 'A';
+
+    const std::size_t groups = text.size() / 4;
+    std::uint8_t seen = 0; // all sextets or-ed: notInAlphabet is set if one was
+    for (std::size_t i = 0; i < groups; ++i) {
+        const char* in = i + 1 < groups ? text.data() + 4 * i : last.data();
+        const auto sextet = [in](int k) { return sextets[static_cast<unsigned char>(in[k])]; };
+        const std::uint8_t a = sextet(0), b = sextet(1), c = sextet(2), d = sextet(3);
+        seen |= a | b | c | d;
+        const std::uint32_t bits = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
+        out[3 * i] = static_cast<std::uint8_t>(bits >> 16);
+        out[3 * i + 1] = static_cast<std::uint8_t>(bits >> 8);
+        out[3 * i + 2] = static_cast<std::uint8_t>(bits);
+    }
+    if (seen & notInAlphabet) return std::nullopt;
+    return groups * 3 - padding;
+}
+
+// Nothing longer than Encode writes.
+bool Decodable(std::string_view text) {
+    return text.size() % 4 == 0 && text.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max());
+}
+
 } // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
@@ -36,34 +69,24 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    // Nothing longer than Encode writes.
-    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    if (!Decodable(text)) return std::nullopt;
     if (text.empty()) return std::vector<std::uint8_t>{};
-    std::size_t padding = 0;
-    while (padding < 2 && text[text.size() - 1 - padding] == '=') ++padding;
-
-    // The padding of the last group stands for zero bits.
-    std::array<char, 4> last{};
-    text.copy(last.data(), 4, text.size() - 4);
-    for (std::size_t i = 0; i < padding; ++i) last[3 - i] = 'A';
-
-    const std::size_t groups = text.size() / 4;
-    std::vector<std::uint8_t> bytes(groups * 3);
-    std::uint8_t seen = 0; // all sextets or-ed: notInAlphabet is set if one was
-    for (std::size_t i = 0; i < groups; ++i) {
-        const char* in = i + 1 < groups ? text.data() + 4 * i : last.data();
-        const auto sextet = [in](int k) { return sextets[static_cast<unsigned char>(in[k])]; };
-        const std::uint8_t a = sextet(0), b = sextet(1), c = sextet(2), d = sextet(3);
-        seen |= a | b | c | d;
-        const std::uint32_t bits = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
-        bytes[3 * i] = static_cast<std::uint8_t>(bits >> 16);
-        bytes[3 * i + 1] = static_cast<std::uint8_t>(bits >> 8);
-        bytes[3 * i + 2] = static_cast<std::uint8_t>(bits);
-    }
-    if (seen & notInAlphabet) return std::nullopt;
-    bytes.resize(bytes.size() - padding);
+    std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
+    const std::optional<std::size_t> size = DecodeGroups(text, bytes.data());
+    if (!size) return std::nullopt;
+    bytes.resize(*size);
     return bytes;
+}
+
+bool Base64::Decode(std::string_view text, std::string& bytes) {
+    bytes.clear();
+    if (!Decodable(text)) return false;
+    if (text.empty()) return true;
+    bytes.resize(text.size() / 4 * 3);
+    const std::optional<std::size_t> size = DecodeGroups(text, reinterpret_cast<std::uint8_t*>(bytes.data()));
+    if (!size) return false;
+    bytes.resize(*size);
+    return true;
 }
 
 } // namespace tg

@@ -18,6 +18,8 @@ public:
     // alphabet, with "=" only as one or two final padding characters. Nothing is
     // skipped, not even white space. Empty on any violation.
     static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
+    // The same into bytes, whose room is reused; false (bytes unspecified) on any violation.
+    static bool Decode(std::string_view text, std::string& bytes);
 };
 
 } // namespace tg

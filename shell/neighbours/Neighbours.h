@@ -46,6 +46,9 @@ struct Neighbours {
         "AlphabetLessonPopup"};
     static inline NeighbourEntry<NeighbourPopup<SkillType>(SceneObject& layer)> LessonDictionary{
         "LessonDictionary"};
+    // The same browser showing exactly the given words (the start cards' lists).
+    static inline NeighbourEntry<NeighbourPopup<SkillType, std::vector<DictionaryWord>>(SceneObject& layer)>
+        LessonDictionaryOfWords{"LessonDictionary.Show(words)"};
     static inline NeighbourEntry<void()> TrueFalsePrepareWordIdList{"TrueFalse.PrepareWordIdList"};
 
     // Account, cloud sync and online services.

@@ -12,7 +12,7 @@ void SkillTypeColorChanger::UpdateColor(ProfileEnums::SkillType skill) {
     const auto entry = std::find_if(skillTypeColorList.begin(), skillTypeColorList.end(),
                                     [skill](const SkillTypeColor& c) { return c.skill == skill; });
     if (entry == skillTypeColorList.end()) {
-        Log::Error("SkillTypeColorChanger:UpdateColor() Missing toggle for skill type '" +
+        Log::Error(logWhere + " Missing toggle for skill type '" +
                    ProfileEnums::SkillName(skill) + "'");
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace tg {
@@ -23,6 +24,8 @@ public:
     std::vector<SkillTypeColor> skillTypeColorList;
     std::vector<Ref<Image>> defaultColorImageList;
     std::vector<Ref<Image>> darkerColorImageList;
+    // Who reports a skill without colours.
+    std::string logWhere = "SkillTypeColorChanger:UpdateColor()";
 
     void UpdateColor(ProfileEnums::SkillType skill);
 };

@@ -25,7 +25,7 @@ TEST(Options, DefaultsDependOnTheMode) {
 
 TEST(Options, ReadsEveryOptionInBothSpellings) {
     const Options o = Parse({"--data-dir", "/tmp/d", "--config=/tmp/c.json", "--headless", "--size", "720x1280",
-                             "--frames=5", "--screenshot", "shot.png", "--script", "s.txt"});
+                             "--frames=5", "--screenshot", "shot.png", "--script", "s.txt", "--notification", "notification_week_reminder"});
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.configFile, "/tmp/c.json");
     EXPECT_TRUE(o.headless);
@@ -34,6 +34,7 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.frames, 5);
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.notification, "notification_week_reminder");
 
     EXPECT_DOUBLE_EQ(*Parse({"--seconds", "2.5"}).seconds, 2.5);
     EXPECT_TRUE(Parse({"--help"}).help);

@@ -63,6 +63,15 @@ TEST(Script, AcceptsWindowsLineEnds) {
     EXPECT_EQ(steps[1].text, "b c");
 }
 
+TEST(Script, AQuotedPathMayHoldSpaces) {
+    const auto steps = Script::Parse("tap \"Map/Level 1/Lesson1 Button\"\n"
+                                     "expect text \"Map/Level 1/Title\" \"Level 1\"\n", "s");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].argument, "Map/Level 1/Lesson1 Button");
+    EXPECT_EQ(steps[1].argument, "Map/Level 1/Title");
+    EXPECT_EQ(steps[1].text, "Level 1");
+}
+
 TEST(Script, MalformedLinesNameTheLine) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"tapp X", "s.txt:2: unknown step 'tapp'"},

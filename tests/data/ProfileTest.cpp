@@ -7,6 +7,8 @@
 #include "tests/data/TempDataFolder.h"
 #include "tests/platform/core/LogCapture.h"
 
+#include <openssl/evp.h>
+
 #include <optional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -152,6 +154,56 @@ TEST_F(ProfileTest, FirstSaveWritesEveryKeyInStoredOrder) {
     Build::SetDebug(false);
     profile.Save();
     EXPECT_EQ(SaveManager::DecryptString(ReadText(file())), Json::Dump(golden, false));
+}
+
+// The file a save must write for a record, made the long way: the record as
+// nlohmann's tree dumped, then OpenSSL's AES and Base64 on their own.
+std::string ReferenceFile(const ProfileSaveFile& record, bool debug) {
+    const std::string json = Json::Dump(Json::ToJson(record), debug);
+    if (debug) return json;
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(context, EVP_aes_256_ecb(), nullptr, reinterpret_cast<const unsigned char*>(testKey.data()),
+                       nullptr);
+    std::vector<unsigned char> cipher(json.size() + 16);
+    int n = 0, last = 0;
+    EVP_EncryptUpdate(context, cipher.data(), &n, reinterpret_cast<const unsigned char*>(json.data()),
+                      static_cast<int>(json.size()));
+    EVP_EncryptFinal_ex(context, cipher.data() + n, &last);
+    EVP_CIPHER_CTX_free(context);
+    std::string text((static_cast<std::size_t>(n + last) + 2) / 3 * 4 + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), cipher.data(), n + last)));
+    return text;
+}
+
+TEST_F(ProfileTest, AWellUsedProfileIsStoredByteForByteAsItsRecord) {
+    Profile profile;
+    profile.nick = "\"Ann\"\\\n\t\x01 \xc3\xa9\xe6\x97\xa5\xf0\x9f\x98\x80 \xff"; // escapes, UTF-8, one bad byte
+    profile.speakerSpeed = 0.1f;
+    profile.dateOfBirth = 641'234'567'890'123'457;
+    for (int i = 0; i < 300; ++i) {
+        profile.wordProgress.list[i % 3].wordList.push_back({.id = std::to_string(i / 10 + 1) + "_" + std::to_string(i % 10),
+                                                              .isFavorite = i % 7 == 0,
+                                                              .reviewStep = i % 8,
+                                                              .reviewTime = 1'700'000'000 + i,
+                                                              .counter = i % 5 - 2,
+                                                              .history = std::vector<int>(i % 6, i % 2)});
+        profile.lessonProgress.list[i % 3].lessonList.push_back({.id = i, .uTimestamp = -i});
+    }
+    for (int level = 1; level <= 30; ++level)
+        profile.examFailStats.list[level % 3].examList.push_back({level, level * 0.37f - 3.3f});
+    profile.tutorialData.list.push_back({"tip", true, 7});
+    profile.favoriteWordsHistory = {"1_1", "", "x\"y"};
+    profile.alphabetProgressLearn = std::string(3000, 'a') + "\x7f\x1f";
+    for (const bool debug : {false, true}) {
+        Build::SetDebug(debug);
+        profile.Save();
+        EXPECT_EQ(ReadText(file()), ReferenceFile(profile.SaveDataTo(), debug)) << "debug " << debug;
+    }
+    Build::SetDebug(false);
+    profile.Save();
+    Profile loaded;
+    EXPECT_EQ(Json::Dump(Json::ToJson(loaded.SaveDataTo()), false), SaveManager::DecryptString(ReadText(file())));
 }
 
 TEST_F(ProfileTest, SixtyFourBitTimesSurviveExactly) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -203,4 +205,29 @@ TEST(FormatParseDateTest, AFixedWidthDateReadsBackAsItsTicksAndAnythingElseIsRef
     }
 }
 
+} // namespace tg
+
+namespace tg {
+TEST(FormatCultureTest, ADateTimeInACulturesDefaultFormAndSpansAsDaysHoursMinutesSeconds) {
+    const std::int64_t t = ticks::FromDate(2027, 1, 2, 19, 0, 5);
+    EXPECT_EQ(Format::CultureDateTime(t, "en_US"), "1/2/2027 7:00:05 PM");
+    EXPECT_EQ(Format::CultureDateTime(t, "de_DE"), "2.1.2027 19:00:05");
+    EXPECT_EQ(Format::CultureDateTime(t, "ja_JP"), "2027/1/2 19:00:05");
+    const std::pair<std::int64_t, std::string_view> spans[] = {
+        {86400, "1.00:00:00"}, {60, "00:01:00"}, {0, "00:00:00"}, {9 * 86400 + 3723, "9.01:02:03"}};
+    for (const auto& [seconds, text] : spans) EXPECT_EQ(Format::Duration(seconds), text) << seconds;
+}
+
+TEST(ClockOffsetTest, ASystemClockTakesTheOffsetInForceAtALocalTimeAcrossASummerTimeChange) {
+    const char* previous = std::getenv("TZ");
+    const std::string kept = previous ? previous : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    const SystemClock clock;
+    EXPECT_EQ(clock.LocalOffsetTicksAt(ticks::FromDate(2027, 1, 15, 10)), ticks::PerHour);
+    EXPECT_EQ(clock.LocalOffsetTicksAt(ticks::FromDate(2027, 7, 15, 10)), 2 * ticks::PerHour);
+    if (previous) setenv("TZ", kept.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+}
 } // namespace tg

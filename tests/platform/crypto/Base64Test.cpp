@@ -59,5 +59,17 @@ TEST(Base64Test, DecodeChecksEveryGroupOfALongText) {
     }
 }
 
+TEST(Base64Test, DecodesIntoAReusedBuffer) {
+    std::string decoded = "left over";
+    for (std::size_t size = 0; size < 200; ++size) {
+        Bytes bytes(size);
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 151 + size * 7);
+        ASSERT_TRUE(Base64::Decode(Base64::Encode(bytes), decoded)) << size;
+        ASSERT_EQ(decoded, std::string(bytes.begin(), bytes.end())) << size;
+    }
+    EXPECT_FALSE(Base64::Decode("Zm9v Zg==", decoded));
+    EXPECT_FALSE(Base64::Decode("Zm9vZg=", decoded));
+}
+
 } // namespace
 } // namespace tg

@@ -7,6 +7,7 @@
 #include "platform/services/ServiceHost.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,10 @@ namespace tg::test {
 class ServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps apart the runs of two checkouts at the same time.
         folder_ = std::filesystem::temp_directory_path() /
-                  ("tg-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("tg-services-" + std::to_string(::getpid()) + "-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         previousFolder_ = DataFolder::Path();

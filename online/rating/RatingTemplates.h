@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/Template.h"
+
+namespace tg {
+
+// The stored art of the rating prompt and the message form.
+class RatingTemplates {
+public:
+    static Template PleaseRatePopup();
+};
+
+} // namespace tg
