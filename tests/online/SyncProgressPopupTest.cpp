@@ -49,7 +49,9 @@ protected:
         SyncProgressPopup::user.clear();
         SyncProgressPopup::syncTime = 0;
         SyncProgressPopup::downloadKey.clear();
-        Frames(2);
+        // The hub's first-start values (coins among them) land with the remote activation, some frames on:
+        // a test's own profile changes come after them.
+        ASSERT_TRUE(Await([] { return Profile::instance().IsCrossPromoInit(); }));
     }
     SyncProgressPopup& Popup() { return SyncProgressPopup::CreateInstance(SyncProgressArt::Popup(), *layer); }
     void Account(const std::string& user = "u1", const std::string& pass = "p1") {
@@ -269,8 +271,8 @@ TEST_F(SyncProgressPopupTest, ALoginRestoresTheCopyAndKeepsTheAddressEvenWithThe
 }
 
 TEST_F(SyncProgressPopupTest, ResettingStartsTheAchievementsAgainAlsoWithoutTheirFile) {
-    auto& achievements = SceneObject::CreateRoot(scene(), "Achievements")
-                             .AddComponent<AchievementSystem::AchievementManager>();
+    auto& achievements =
+        AchievementSystem::AchievementTemplates::AddAchievementManager(SceneObject::CreateRoot(scene(), "Canvas2"));
     Frames(2);
     ASSERT_FALSE(achievements.stepRecordList.empty());
     achievements.stepRecordList[0].stepProgress = 42;
