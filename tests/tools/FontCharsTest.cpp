@@ -57,9 +57,10 @@ TEST_F(FontCharsTest, KeysAreTakenByTheirIncludeAndSkipFragments) {
 }
 
 TEST_F(FontCharsTest, ArabicDictionariesGiveShapedAndPlainLettersTheTableShapedOnly) {
-    const std::string salam = "\u0633\u0644\u0627\u0645"; // سلام
+    // Shaping drops the vowel mark and writes the digit in Arabic-Indic form.
+    const std::string salam = "\u0633\u064E\u0644\u0627\u0645 5"; // سَلام 5
     const std::string shaped = ArabicShaper::Shape(salam, false);
-    ASSERT_NE(shaped, salam);
+    ASSERT_EQ(shaped, "\u0633\u0644\u0627\u0645 \u0665");
     const std::string dictionary =
         R"({"lesson_list": [{"id": 1, "name": "L", "level": 1, "word_list": [{"id": "1_1", "name": ")" + salam +
         R"(", "trn": "ab", "pos": "Z"}]}]})";
@@ -69,8 +70,7 @@ TEST_F(FontCharsTest, ArabicDictionariesGiveShapedAndPlainLettersTheTableShapedO
     tool.skipCharacterList = "b";
     tool.includeCharacterList = "Q Q";
     std::vector<char32_t> list = tool.GenerateCharacterList();
-    for (const std::string& piece : {shaped, salam})
-        for (const char32_t c : Utf::ToUtf32(piece)) EXPECT_NE(std::find(list.begin(), list.end(), c), list.end());
+    for (const char* character : {"\u0633", "\u064E", "5", "\u0665"}) EXPECT_TRUE(Has(list, character)) << character;
     EXPECT_TRUE(Has(list, "a"));
     EXPECT_FALSE(Has(list, "b")) << "skipped";
     EXPECT_FALSE(Has(list, "Z")) << "not a listed field";
@@ -81,12 +81,7 @@ TEST_F(FontCharsTest, ArabicDictionariesGiveShapedAndPlainLettersTheTableShapedO
     FontManagerScriptableObject table;
     table.localeList = "ar";
     list = table.GenerateCharacterList();
-    EXPECT_EQ(Text(list), [&] {
-        std::string unique;
-        for (const char32_t c : Utf::ToUtf32(shaped))
-            if (unique.find(Utf::ToUtf8(std::u32string(1, c))) == std::string::npos) unique += Utf::ToUtf8(std::u32string(1, c));
-        return unique;
-    }()) << "shaped only, the placeholder removed";
+    EXPECT_EQ(Text(list), "\u0633\u0644\u0627\u0645\u0665") << "shaped only, the placeholder removed";
 }
 
 TEST_F(FontCharsTest, TheFontChainDrawsEveryCharacterOfTheContentQuickly) {
