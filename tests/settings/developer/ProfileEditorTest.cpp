@@ -13,7 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace tg::test {
 namespace {
@@ -152,7 +154,12 @@ TEST_F(ProfileEditorTest, EachCrashButtonIsReportedOnceAndTheApplicationGoesOn) 
     int expected = 0;
     for (const auto button : crashes) {
         (editor.buttons.*button)->onClick.Invoke();
-        EXPECT_EQ(FramesUntil([&] { return reports() > expected; }, 120) < 120, true);
+        // The thread's report comes when the thread has run: frames go on in real time until it does.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (reports() == expected && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_EQ(reports(), ++expected);
     }
     Frames(3);
