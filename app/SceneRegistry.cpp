@@ -11,6 +11,9 @@
 #include "lessons/StartExamPopup.h"
 #include "lessons/StartLessonPopup.h"
 #include "lessons/Write.h"
+#include "online/promo/PromoArt.h"
+#include "online/sync/SyncProgressArt.h"
+#include "online/sync/SyncProgressPopup.h"
 #include "online/notifications/NotificationManager.h"
 #include "online/notifications/NotificationPopup.h"
 #include "online/notifications/NotificationTemplates.h"
@@ -128,6 +131,18 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         });
     };
     Neighbours::InternetManagerExpireUserTopList = [](ProfileEnums::SkillType, int) {};
+    // The account dialog, and its upload and recover steps that run without it.
+    Neighbours::SyncProgressPopup = SyncProgressArt::Open;
+    Neighbours::SyncProgressPopupSync = [](bool aggressive, std::function<void(bool)> complete,
+                                           std::function<void()> newerSave) {
+        return std::optional<Task>(SyncProgressPopup::Sync(aggressive, std::move(complete), std::move(newerSave)));
+    };
+    Neighbours::SyncProgressPopupRecover = [](std::function<void(bool)> complete) {
+        return std::optional<Task>(SyncProgressPopup::Recover(std::move(complete)));
+    };
+    Neighbours::CrossPromoPopup = PromoArt::OpenCrossPromo;
+    Neighbours::TovrikPromoPopup = PromoArt::OpenTovrikPromo;
+    Neighbours::CrossPromoPopupGetAppLink = PromoArt::AppLink;
     Neighbours::PleaseRatePopup = [](SceneObject& layer) {
         return NeighbourPopup<>::Of(PleaseRatePopup::CreateInstance(RatingTemplates::PleaseRatePopup(), layer));
     };
