@@ -29,6 +29,7 @@
 #include "shell/levelmap/LevelMapScene.h"
 #include "settings/Settings.h"
 #include "settings/SettingsScene.h"
+#include "settings/developer/DeveloperTools.h"
 #include "shell/neighbours/Neighbours.h"
 #include "trainers/alphabet/Alphabet.h"
 #include "trainers/alphabet/AlphabetArt.h"
@@ -84,13 +85,20 @@ void RegisterStartPopups() {
 } // namespace
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
-    scenes.Register(Main::SceneName, MainScene::Build);
+    // The home and the map carry the testers' panel and the screenshot keys.
+    scenes.Register(Main::SceneName, [](Scene& scene) {
+        MainScene::Build(scene);
+        DeveloperTools::AddTo(scene);
+    });
     scenes.Register(settings::Settings::SceneName, settings::SettingsScene::Build);
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
     scenes.Register(Write::SceneName, Write::Build);
     scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
-    scenes.Register(LevelMap::SceneName, LevelMapScene::Build);
+    scenes.Register(LevelMap::SceneName, [](Scene& scene) {
+        LevelMapScene::Build(scene);
+        DeveloperTools::AddTo(scene);
+    });
     // The level map's header and the drawer open the browser for a skill.
     Neighbours::LessonDictionary = [](SceneObject& layer) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(
