@@ -14,6 +14,7 @@
 #include "online/account/AccountService.h"
 #include "online/hub/InternetManager.h"
 #include "online/notifications/NotificationManager.h"
+#include "online/promo/CrossPromoPopup.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Build.h"
@@ -123,7 +124,14 @@ void Application::Prepare() {
                                  .connectTimeoutMs = config_.connectTimeoutSeconds * 1000,
                                  .idleTimeoutSeconds = config_.idleTimeoutSeconds});
     AccountService::SetServiceUrl(config_.serviceBaseUrl);
-    InternetManager::rateUrl = "market://details?id=" + config_.coursePackages["Japanese"];
+    for (auto [id, course] : {std::pair{&CrossPromoPopup::AppIdEnglish, "English"}, {&CrossPromoPopup::AppIdSpanish, "Spanish"},
+                              {&CrossPromoPopup::AppIdFrench, "French"}, {&CrossPromoPopup::AppIdGerman, "German"},
+                              {&CrossPromoPopup::AppIdItalian, "Italian"}, {&CrossPromoPopup::AppIdRussian, "Russian"},
+                              {&CrossPromoPopup::AppIdPortuguese, "Portuguese"},
+                              {&CrossPromoPopup::AppIdJapanese, "Japanese"}, {&CrossPromoPopup::AppIdKorean, "Korean"}})
+        *id = config_.coursePackages[course];
+    CrossPromoPopup::AppIdTovrik = config_.umbrellaPackage;
+    InternetManager::rateUrl = CrossPromoPopup::GetAppLinkJapanese();
     CacheContent::Configure({HttpClient::Join(config_.serviceBaseUrl, "content/cache.php"), config_.contentKey,
                              config_.appPackage});
     AdSystem::AdManager::builtInDoubleRewardCoin = config_.adUnits["doubleRewardCoin"];

@@ -30,6 +30,9 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_F1: return Key::F1;
+    case SDLK_F5: return Key::F5;
+    case SDLK_F6: return Key::F6;
+    case SDLK_F7: return Key::F7;
     case SDLK_F12: return Key::F12;
     default: return Key::Unknown;
     }

@@ -11,6 +11,9 @@
 #include "lessons/StartExamPopup.h"
 #include "lessons/StartLessonPopup.h"
 #include "lessons/Write.h"
+#include "online/promo/PromoArt.h"
+#include "online/sync/SyncProgressArt.h"
+#include "online/sync/SyncProgressPopup.h"
 #include "online/notifications/NotificationManager.h"
 #include "online/notifications/NotificationPopup.h"
 #include "online/notifications/NotificationTemplates.h"
@@ -26,6 +29,7 @@
 #include "shell/levelmap/LevelMapScene.h"
 #include "settings/Settings.h"
 #include "settings/SettingsScene.h"
+#include "settings/developer/DeveloperTools.h"
 #include "shell/neighbours/Neighbours.h"
 #include "trainers/alphabet/Alphabet.h"
 #include "trainers/alphabet/AlphabetArt.h"
@@ -81,13 +85,20 @@ void RegisterStartPopups() {
 } // namespace
 
 void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
-    scenes.Register(Main::SceneName, MainScene::Build);
+    // The home and the map carry the testers' panel and the screenshot keys.
+    scenes.Register(Main::SceneName, [](Scene& scene) {
+        MainScene::Build(scene);
+        DeveloperTools::AddTo(scene);
+    });
     scenes.Register(settings::Settings::SceneName, settings::SettingsScene::Build);
     scenes.Register(Learn::SceneName, Learn::Build);
     scenes.Register(Listen::SceneName, Listen::Build);
     scenes.Register(Write::SceneName, Write::Build);
     scenes.Register(AchievementList::SceneName, AchievementsScene::Build);
-    scenes.Register(LevelMap::SceneName, LevelMapScene::Build);
+    scenes.Register(LevelMap::SceneName, [](Scene& scene) {
+        LevelMapScene::Build(scene);
+        DeveloperTools::AddTo(scene);
+    });
     // The level map's header and the drawer open the browser for a skill.
     Neighbours::LessonDictionary = [](SceneObject& layer) {
         return NeighbourPopup<ProfileEnums::SkillType>::Of(
@@ -128,6 +139,18 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
         });
     };
     Neighbours::InternetManagerExpireUserTopList = [](ProfileEnums::SkillType, int) {};
+    // The account dialog, and its upload and recover steps that run without it.
+    Neighbours::SyncProgressPopup = SyncProgressArt::Open;
+    Neighbours::SyncProgressPopupSync = [](bool aggressive, std::function<void(bool)> complete,
+                                           std::function<void()> newerSave) {
+        return std::optional<Task>(SyncProgressPopup::Sync(aggressive, std::move(complete), std::move(newerSave)));
+    };
+    Neighbours::SyncProgressPopupRecover = [](std::function<void(bool)> complete) {
+        return std::optional<Task>(SyncProgressPopup::Recover(std::move(complete)));
+    };
+    Neighbours::CrossPromoPopup = PromoArt::OpenCrossPromo;
+    Neighbours::TovrikPromoPopup = PromoArt::OpenTovrikPromo;
+    Neighbours::CrossPromoPopupGetAppLink = PromoArt::AppLink;
     Neighbours::PleaseRatePopup = [](SceneObject& layer) {
         return NeighbourPopup<>::Of(PleaseRatePopup::CreateInstance(RatingTemplates::PleaseRatePopup(), layer));
     };

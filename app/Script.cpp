@@ -168,7 +168,7 @@ Key Script::KeyByName(std::string_view name) {
         {"Escape", Key::Escape}, {"Back", Key::Back},   {"Return", Key::Return}, {"Enter", Key::Return},
         {"Backspace", Key::Backspace}, {"Space", Key::Space}, {"Tab", Key::Tab},   {"Left", Key::Left},
         {"Right", Key::Right},   {"Up", Key::Up},       {"Down", Key::Down},     {"F1", Key::F1},
-        {"F12", Key::F12},
+        {"F5", Key::F5},         {"F6", Key::F6},       {"F7", Key::F7},         {"F12", Key::F12},
     };
     for (const auto& [n, key] : names)
         if (EqualsIgnoreCase(n, name)) return key;

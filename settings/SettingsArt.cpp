@@ -3,17 +3,13 @@
 #include "data/Profile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/LocalizationTable.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SpriteSheet.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "settings/ArticleSettings.h"
 #include "settings/CourseSettings.h"
 #include "settings/DateOfBirthSettings.h"
@@ -33,6 +29,7 @@
 #include "settings/WordFormatSettings.h"
 #include "shell/frame/FramePalette.h"
 #include "shell/frame/PopupArt.h"
+#include "shell/frame/ScrollListArt.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/widgets/ButtonAnimated.h"
 #include "shell/widgets/DotSlider.h"
@@ -60,15 +57,8 @@ struct Choice {
     std::string icon; // of the settings sheet; "" for none
 };
 
-SceneObject& Box(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::Create(parent, name);
-    object.Transform().anchoredPosition = position;
-    object.Transform().SetSize(size);
-    return object;
-}
-
 Image& Picture(SceneObject& parent, const char* name, Vector2 position, Vector2 size, const Sprite& sprite) {
-    Image& image = Box(parent, name, position, size).AddComponent<Image>();
+    Image& image = PopupArt::Box(parent, name, position, size).AddComponent<Image>();
     image.sprite = sprite;
     image.preserveAspect = true;
     image.raycastTarget = false;
@@ -82,23 +72,7 @@ SceneObject& Column(SceneObject& card, float top, float height) {
     view.Transform().pivot = {0.5f, 1};
     view.Transform().anchoredPosition = {0, -top};
     view.Transform().SetSize({ChoiceSize.x + 40, height});
-    view.AddComponent<Image>().color = Color::Clear();
-    view.AddComponent<Mask>().showMaskGraphic = false;
-    SceneObject& content = SceneObject::Create(view, "Content");
-    content.Transform().SetAnchors({0, 1}, {1, 1});
-    content.Transform().pivot = {0.5f, 1};
-    content.Transform().SetOffsets({0, 0}, {0, 0});
-    auto& layout = content.AddComponent<VerticalLayoutGroup>();
-    layout.spacing = ChoiceSpacing;
-    layout.childAlignment = Alignment::UpperCenter;
-    layout.childControlWidth = layout.childControlHeight = false;
-    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
-    content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    auto& scroll = view.AddComponent<ScrollRect>();
-    scroll.content = &content;
-    scroll.viewport = &view;
-    scroll.horizontal = false;
-    return content;
+    return *ScrollListArt::Column(view, ChoiceSpacing).content;
 }
 
 // A choice row: icon, label and checkmark on a tappable rounded strip, laid
@@ -196,8 +170,8 @@ Template EnumPopup(const char* name, std::string titleKey, std::string (*key)(E)
 
 // Ten dots between a minus and a plus button.
 DotSlider& Slider(SceneObject& parent, const char* name, float y, const FramePalette& palette) {
-    SceneObject& holder = Box(parent, name, {0, y}, {ChoiceSize.x, 110});
-    SceneObject& dots = Box(holder, "Dots", {0, 0}, {560, 60});
+    SceneObject& holder = PopupArt::Box(parent, name, {0, y}, {ChoiceSize.x, 110});
+    SceneObject& dots = PopupArt::Box(holder, "Dots", {0, 0}, {560, 60});
     const Sprite full = UiSystem::Get().Shapes().Circle(), empty = UiSystem::Get().Shapes().Ring(0.3f);
     // Empty at first: the slider wakes at 0, and a dot it must change would bounce.
     for (int i = 0; i < 10; ++i) {
@@ -209,7 +183,7 @@ DotSlider& Slider(SceneObject& parent, const char* name, float y, const FramePal
     slider.fullSprite = full;
     slider.emptySprite = empty;
     const auto step = [&](const char* buttonName, const char* glyph, float x) -> ButtonAnimated& {
-        SceneObject& object = Box(holder, buttonName, {x, 0}, {100, 100});
+        SceneObject& object = PopupArt::Box(holder, buttonName, {x, 0}, {100, 100});
         Image& background = object.AddComponent<Image>();
         background.sprite = UiSystem::Get().Shapes().Circle();
         background.color = palette.quiet;
@@ -229,40 +203,23 @@ Text& Caption(SceneObject& card, const char* name, std::string_view key, float y
                                    {0, y}, {ChoiceSize.x, 60});
 }
 
-// A strip of the calendar: a horizontal scroll view whose content is the
-// cells' parent, anchored at its left edge so that a cell can be centred.
+// A strip of the calendar, a row of cells.
 SceneObject& Strip(SceneObject& card, const char* name, float y, float height, ScrollRect*& scroll) {
-    SceneObject& view = Box(card, name, {0, y}, {CardWidth - 80, height});
-    view.AddComponent<Image>().color = Color::Clear();
-    view.AddComponent<Mask>().showMaskGraphic = false;
-    SceneObject& content = SceneObject::Create(view, "Content");
-    content.Transform().SetAnchors({0, 0}, {0, 1});
-    content.Transform().pivot = {0, 0.5f};
-    content.Transform().SetOffsets({0, 0}, {0, 0});
-    auto& layout = content.AddComponent<HorizontalLayoutGroup>();
-    layout.spacing = 6;
-    layout.childAlignment = Alignment::MiddleLeft;
-    layout.childControlWidth = layout.childControlHeight = false;
-    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
-    content.AddComponent<ContentSizeFitter>().horizontalFit = ContentSizeFitter::Fit::PreferredSize;
-    scroll = &view.AddComponent<ScrollRect>();
-    scroll->content = &content;
-    scroll->viewport = &view;
-    scroll->vertical = false;
-    return content;
+    scroll = &ScrollListArt::Row(PopupArt::Box(card, name, {0, y}, {CardWidth - 80, height}), 6);
+    return *scroll->content;
 }
 
 // A calendar cell: a round mark behind a number or a name.
 Template DateCellTemplate(const char* name, Vector2 size, float fontSize, bool tappable) {
     return {name, [name, size, fontSize, tappable](SceneObject& parent) -> SceneObject& {
                 const FramePalette& palette = FramePalette::Get();
-                SceneObject& object = Box(parent, name, {0, 0}, size);
+                SceneObject& object = PopupArt::Box(parent, name, {0, 0}, size);
                 object.SetActive(false);
                 auto& cell = object.AddComponent<DateCell>();
                 Image& hit = object.AddComponent<Image>();
                 hit.color = Color::Clear();
                 hit.raycastTarget = tappable;
-                SceneObject& mark = Box(object, "Background", {0, 0}, size - Vector2{8, 8});
+                SceneObject& mark = PopupArt::Box(object, "Background", {0, 0}, size - Vector2{8, 8});
                 PopupArt::RoundedImage(mark, palette.accent, std::min(size.x, size.y) / 2 - 4);
                 mark.SetActive(false);
                 cell.background = mark.GetComponent<Image>();
@@ -280,7 +237,7 @@ Template DateCellTemplate(const char* name, Vector2 size, float fontSize, bool t
 
 Template Separator(const char* name, Vector2 size) {
     return {name, [name, size](SceneObject& parent) -> SceneObject& {
-                SceneObject& object = Box(parent, name, {0, 0}, size);
+                SceneObject& object = PopupArt::Box(parent, name, {0, 0}, size);
                 object.SetActive(false);
                 Image& line = object.AddComponent<Image>();
                 line.color = FramePalette::Get().quiet;
@@ -334,7 +291,7 @@ Template SettingsArt::CoursePopup() {
             const float x = (static_cast<float>(i % 5) - 2) * 160 + (i >= 5 ? 80 : 0);
             const float y = top - 170 - (i >= 5 ? 150 : 0);
             SceneObject& object =
-                Box(card, ("App" + NameOf(CourseSettings::AppLanguages[i])).c_str(), {x, y}, {130, 130});
+                PopupArt::Box(card, ("App" + NameOf(CourseSettings::AppLanguages[i])).c_str(), {x, y}, {130, 130});
             Image& disc = object.AddComponent<Image>();
             disc.sprite = UiSystem::Get().Shapes().Circle();
             disc.color = palette.quiet;
@@ -428,13 +385,13 @@ Template SettingsArt::NamePopup() {
         popup.maleIconSprite = Icon("male");
         popup.femaleIconSprite = Icon("female");
         const float y = card.Transform().Size().y / 2 - top - 90;
-        SceneObject& avatar = Box(card, "Avatar", {-ChoiceSize.x / 2 + 75, y}, {150, 150});
+        SceneObject& avatar = PopupArt::Box(card, "Avatar", {-ChoiceSize.x / 2 + 75, y}, {150, 150});
         Image& disc = avatar.AddComponent<Image>();
         disc.sprite = UiSystem::Get().Shapes().Circle();
         disc.color = palette.quiet;
         disc.raycastTarget = false;
         popup.nameIcon = &Picture(avatar, "Icon", {0, 0}, {110, 110}, popup.femaleIconSprite);
-        SceneObject& wrap = Box(card, "Name", {95, y}, {ChoiceSize.x - 190, PopupArt::ButtonHeight});
+        SceneObject& wrap = PopupArt::Box(card, "Name", {95, y}, {ChoiceSize.x - 190, PopupArt::ButtonHeight});
         Image& pill = PopupArt::RoundedImage(wrap, palette.quiet, PopupArt::ButtonHeight / 2);
         pill.raycastTarget = true;
         auto& input = wrap.AddComponent<InputField>();
@@ -502,7 +459,7 @@ Template SettingsArt::DateOfBirthPopup() {
                 popup.monthScrollRect = months;
                 popup.monthTemplate = DateCellTemplate("Month", {250, 96}, 42, true);
                 popup.monthSeparatorTemplate = Separator("MonthSeparator", {2, 50});
-                SceneObject& grid = Box(card, "Days", {0, height / 2 - 854}, {7 * 118, 7 * 104});
+                SceneObject& grid = PopupArt::Box(card, "Days", {0, height / 2 - 854}, {7 * 118, 7 * 104});
                 auto& layout = grid.AddComponent<GridLayoutGroup>();
                 layout.cellSize = {112, 98};
                 layout.spacing = {6, 6};

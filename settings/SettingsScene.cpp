@@ -3,18 +3,16 @@
 #include "data/Profile.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "settings/Settings.h"
 #include "settings/SettingsArt.h"
 #include "shell/frame/FramePalette.h"
 #include "shell/frame/FrameTemplates.h"
 #include "shell/frame/PopupArt.h"
 #include "shell/frame/PopupSettings.h"
+#include "shell/frame/ScrollListArt.h"
 #include "shell/localization/Localize.h"
 #include "shell/menus/MenuTemplates.h"
 #include "shell/widgets/ButtonAnimated.h"
@@ -64,24 +62,8 @@ bool ShowsKey(Row row) {
 SceneObject& List(SceneObject& canvas, ScrollRect*& scroll) {
     SceneObject& view = SceneObject::Create(canvas, "List");
     view.Transform().SetAnchors({0, 0}, {1, 1}).SetOffsets({0, 0}, {0, -MenuTemplates::BarHeight});
-    view.AddComponent<Image>().color = Color::Clear();
-    view.AddComponent<Mask>().showMaskGraphic = false;
-    SceneObject& content = SceneObject::Create(view, "Content");
-    content.Transform().SetAnchors({0, 1}, {1, 1});
-    content.Transform().pivot = {0.5f, 1};
-    content.Transform().SetOffsets({0, 0}, {0, 0});
-    auto& layout = content.AddComponent<VerticalLayoutGroup>();
-    layout.spacing = RowSpacing;
-    layout.padding = {40, 40, 36, 60};
-    layout.childAlignment = Alignment::UpperCenter;
-    layout.childControlWidth = layout.childControlHeight = false;
-    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
-    content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    scroll = &view.AddComponent<ScrollRect>();
-    scroll->content = &content;
-    scroll->viewport = &view;
-    scroll->horizontal = false;
-    return content;
+    scroll = &ScrollListArt::Column(view, RowSpacing, {40, 40, 36, 60});
+    return *scroll->content;
 }
 
 Settings::MenuRow MakeRow(SceneObject& content, const RowArt& art, const FramePalette& palette) {

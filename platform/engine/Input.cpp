@@ -43,6 +43,8 @@ float Input::mouseScrollDelta() { return S().scroll; }
 const std::vector<Touch>& Input::touches() { return S().touches; }
 bool Input::GetKeyDown(Key key) { return S().down.contains(key); }
 bool Input::GetKey(Key key) { return S().held.contains(key); }
+bool Input::AnyKeyDown() { return !S().down.empty(); }
+
 bool Input::BackKeyDown() { return GetKeyDown(Key::Escape) || GetKeyDown(Key::Back); }
 const std::string& Input::inputString() { return S().text; }
 const std::vector<Input::PointerChange>& Input::pointerChanges() { return S().changes; }

@@ -17,7 +17,7 @@ struct Touch {
 };
 
 // Key codes the application names; the backend maps its own keys to these.
-enum class Key { Unknown, Escape, Back, Return, Backspace, Space, Tab, Left, Right, Up, Down, F1, F12 };
+enum class Key { Unknown, Escape, Back, Return, Backspace, Space, Tab, Left, Right, Up, Down, F1, F5, F6, F7, F12 };
 
 // Input of the current frame, in scene space (pixels, y up from the bottom-left).
 // Events fed between frames, or by the backend at the start of a frame, count
@@ -35,6 +35,8 @@ public:
     static bool GetKey(Key key);
     // The back key (Escape, or the Android back key) went down this frame.
     static bool BackKeyDown();
+    // Whether any of the named keys went down this frame.
+    static bool AnyKeyDown();
     // Text typed this frame (UTF-8).
     static const std::string& inputString();
 

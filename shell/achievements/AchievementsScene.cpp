@@ -3,14 +3,11 @@
 #include "data/achievements/AchievementTemplates.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "shell/achievements/AchievementList.h"
 #include "shell/achievements/AchievementListItem.h"
 #include "shell/achievements/AchievementProgress.h"
@@ -18,6 +15,7 @@
 #include "shell/frame/FrameTemplates.h"
 #include "shell/frame/PopupArt.h"
 #include "shell/frame/PopupSettings.h"
+#include "shell/frame/ScrollListArt.h"
 #include "shell/localization/Localize.h"
 #include "shell/menus/MenuTemplates.h"
 #include "shell/menus/UserMenu.h"
@@ -77,31 +75,11 @@ void Summary(SceneObject& canvas, const FramePalette& palette) {
     progress.progressImage = &Bar(card, "Bar", {80, -45}, {700, 34}, palette);
 }
 
-SceneObject& Rows(SceneObject& canvas, const FramePalette&) {
+SceneObject& Rows(SceneObject& canvas) {
     const float top = MenuTemplates::BarHeight + 40 + SummaryHeight + 30;
     SceneObject& view = SceneObject::Create(canvas, "List");
     view.Transform().SetAnchors({0, 0}, {1, 1}).SetOffsets({0, 0}, {0, -top});
-    Image& hit = view.AddComponent<Image>();
-    hit.color = Color::Clear(); // drags anywhere in the list scroll it
-    view.AddComponent<Mask>().showMaskGraphic = false;
-    SceneObject& content = SceneObject::Create(view, "Content");
-    content.Transform().SetAnchors({0, 1}, {1, 1});
-    content.Transform().pivot = {0.5f, 1};
-    content.Transform().SetOffsets({0, 0}, {0, 0});
-    auto& layout = content.AddComponent<VerticalLayoutGroup>();
-    layout.spacing = RowSpacing;
-    layout.padding = {40, 40, 0, 60};
-    layout.childAlignment = Alignment::UpperCenter;
-    layout.childControlWidth = false;
-    layout.childControlHeight = false;
-    layout.childForceExpandWidth = false;
-    layout.childForceExpandHeight = false;
-    content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    auto& scroll = view.AddComponent<ScrollRect>();
-    scroll.content = &content;
-    scroll.viewport = &view;
-    scroll.horizontal = false;
-    return content;
+    return *ScrollListArt::Column(view, RowSpacing, {40, 40, 0, 60}).content;
 }
 
 } // namespace
@@ -181,7 +159,7 @@ void AchievementsScene::Build(Scene& scene) {
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     auto& list = canvas.AddComponent<AchievementList>();
     Summary(canvas, palette);
-    list.container = &Rows(canvas, palette);
+    list.container = &Rows(canvas);
     MenuTemplates::AddUserMenu(canvas).SetTitle("ACHIEVEMENTS_TITLE");
     SceneObject& layer = SceneObject::Create(canvas, "PopupLayer");
     layer.SetTag(PopupSettings::PopupLayerName);

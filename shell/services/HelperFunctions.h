@@ -6,7 +6,9 @@ namespace tg {
 
 class HelperFunctions {
 public:
-    // Opens a web or store address in the matching application.
+    static constexpr std::string_view StoreScheme = "market://";
+
+    // Opens a web address in the desktop's browser; a store address is logged.
     static void OpenURL(std::string_view url);
 };
 
