@@ -84,8 +84,8 @@ ScriptStep ParseLine(std::string_view text, int line, const std::string& source)
     using K = ScriptStep::Kind;
     ScriptStep step{K::Quit, line};
     const std::string_view command = p.Word("step");
-    if (command == "wait") {
-        step.kind = K::Wait;
+    if (command == "wait" || command == "wait-real") {
+        step.kind = command == "wait" ? K::Wait : K::WaitReal;
         step.seconds = p.Number<double>(p.Word("seconds"), "seconds");
     } else if (command == "frames") {
         step.kind = K::Frames;

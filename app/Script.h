@@ -12,12 +12,12 @@ namespace tg {
 
 // One step of an end-to-end script.
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Seed, Tap, TapChild, Type, Back, Key, Focus, Load, ExpectScene, ExpectActive, ExpectText, Dump, Screenshot, Quit };
+    enum class Kind { Wait, WaitReal, Frames, Seed, Tap, TapChild, Type, Back, Key, Focus, Load, ExpectScene, ExpectActive, ExpectText, Dump, Screenshot, Quit };
     Kind kind;
     int line = 0;
     std::string argument; // object path, scene name or file
     std::string text;     // expect text, tap-child text, typed text
-    double seconds = 0;   // wait
+    double seconds = 0;   // wait, wait-real
     int frames = 0;       // frames
     std::uint32_t seed = 0;
     bool flag = false;    // focus on, expect active true, tap-child "not showing"
@@ -25,12 +25,14 @@ struct ScriptStep {
 };
 
 // Parses scripts: one step a line, blank lines and '#' lines ignored.
-//   wait SECONDS | frames N | seed N | tap PATH | tap-child PATH TEXT | type PATH TEXT | back | key NAME | focus on|off | load SCENE
+//   wait SECONDS | wait-real SECONDS | frames N | seed N | tap PATH | tap-child PATH TEXT | type PATH TEXT | back | key NAME | focus on|off | load SCENE
 //   expect scene NAME | expect active PATH true|false | expect text PATH TEXT
 //   dump FILE | screenshot FILE | quit
 // tap-child taps the first active child of PATH showing TEXT (!TEXT: not
 // showing it). TEXT is the rest of the line; quotes around it keep outer spaces ("" is empty).
 // seed re-seeds the shared random generator, so a run's draws repeat.
+// wait-real lets real time pass with the frames going on: headless game time
+// runs ahead of it, and the web client's time-outs are real time.
 // A malformed line throws ExitError(Usage) "<source>:<line>: <reason>".
 class Script {
 public:

@@ -59,6 +59,7 @@ void ScriptDriver::BeforeFrame() {
     if (WaitingForLoads()) return;
     if (framesLeft_ > 0 && --framesLeft_ > 0) return;
     if (Time::time() + 1e-9 < waitUntil_) return;
+    if (std::chrono::steady_clock::now() < realWaitUntil_) return;
 
     while (next_ < steps_.size() && !finished_) {
         if (!Run(steps_[next_++])) return;
@@ -70,6 +71,11 @@ bool ScriptDriver::Run(const ScriptStep& step) {
     switch (step.kind) {
     case Kind::Wait:
         waitUntil_ = Time::time() + step.seconds;
+        return false;
+    case Kind::WaitReal:
+        realWaitUntil_ = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(step.seconds));
         return false;
     case Kind::Frames:
         framesLeft_ = step.frames;

@@ -2,6 +2,7 @@
 
 #include "app/Script.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -48,6 +49,7 @@ private:
     std::size_t next_ = 0;
     int framesLeft_ = 0;
     double waitUntil_ = 0;
+    std::chrono::steady_clock::time_point realWaitUntil_;
     // A press to release in the next frame: a pointer, or a key.
     enum class Release { None, Pointer, Key } release_ = Release::None;
     Vector2 releaseAt_;

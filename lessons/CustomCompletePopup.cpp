@@ -1,14 +1,12 @@
 #include "lessons/CustomCompletePopup.h"
 
+#include "lessons/LessonScore.h"
+#include "lessons/ResultExits.h"
 #include "lessons/StartCustomPopup.h"
-#include "lessons/StartLessonPopup.h"
-#include "platform/core/Format.h"
 #include "platform/ui/Text.h"
-#include "shell/frame/BackButtonManager.h"
 #include "shell/frame/SceneLoader.h"
 #include "shell/levelmap/LevelMap.h"
 #include "shell/localization/Localize.h"
-#include "shell/menus/UserMenu.h"
 #include "shell/widgets/DotSlider.h"
 
 namespace tg {
@@ -28,20 +26,11 @@ void CustomCompletePopup::Awake() {
 void CustomCompletePopup::Start() {
     SingletonPopup::Start();
     Ref<CustomCompletePopup> self(this);
-    const auto home = [self] {
-        if (self) self->Home();
-    };
-    if (closeButton) {
-        closeButton->onClick.RemoveAll();
-        closeButton->onClick.Add(home);
-    }
-    if (UserMenu::instance) {
-        UserMenu::instance->OnBackButtonClick.RemoveAll();
-        UserMenu::instance->OnBackButtonClick.Add(home);
-    }
-    BackButtonManager& back = BackButtonManager::instance();
-    back.Remove("HintPopup");
-    back.Add({"back", home, BackButtonManager::TapType::Single, 1});
+    ResultExits::All(
+        [self] {
+            if (self) self->Home();
+        },
+        closeButton);
 }
 
 void CustomCompletePopup::Show(Profile::SkillType skillType, int percent, int seconds, Profile::LessonType type) {
@@ -49,10 +38,8 @@ void CustomCompletePopup::Show(Profile::SkillType skillType, int percent, int se
     skill = skillType;
     lessonType = type;
     time = std::max(0, seconds);
-    if (grade) grade->progress(StartLessonPopup::GradeDots(percent));
-    // Minutes and seconds of the time of day: an hour or more wraps.
-    if (timeScore)
-        timeScore->text = Format::Number(time / 60 % 60, "00") + ":" + Format::Number(time % 60, "00");
+    if (grade) grade->progress(LessonScore::GradeDots(percent));
+    if (timeScore) timeScore->text = LessonScore::ClockText(time);
     if (tipMessageText) tipMessageText->QuickConnect(Profile::instance().GetLastHint());
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/RemoteValues.h"
 #include "lessons/ExamResult.h"
+#include "lessons/LessonScore.h"
+#include "lessons/ResultExits.h"
 #include "lessons/ShellSeam.h"
 #include "platform/core/Format.h"
 #include "platform/engine/RectTransform.h"
@@ -40,7 +42,7 @@ void ExamFailedPopup::Awake() {
 void ExamFailedPopup::Start() {
     SingletonPopup::Start();
     Ref<ExamFailedPopup> self(this);
-    ExamResult::BackLeadsHome([self] { if (self) self->Home(); });
+    ResultExits::TopBarBack([self] { if (self) self->Home(); });
 }
 
 void ExamFailedPopup::Show(Profile::SkillType skillType, int examLevel, int grade_) {
@@ -60,7 +62,7 @@ void ExamFailedPopup::Show(Profile::SkillType skillType, int examLevel, int grad
     // The points count as full whatever is stored: the skip is always offered.
     newExamFailedCount = SkipAfter;
 
-    if (grade) grade->progress(ExamResult::GradeDots(progress));
+    if (grade) grade->progress(LessonScore::GradeDots(progress));
     ShowGrade(0);
     auto shown = std::make_shared<float>(0.0f);
     Ref<ExamFailedPopup> self(this);

@@ -1,12 +1,13 @@
 #include "lessons/ExamPassedPopup.h"
 
 #include "lessons/ExamResult.h"
+#include "lessons/LessonScore.h"
+#include "lessons/ResultExits.h"
 #include "lessons/ShellSeam.h"
 #include "lessons/UserTopPanel.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Sequence.h"
 #include "platform/ui/Text.h"
-#include "shell/frame/BackButtonManager.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/DotSlider.h"
 
@@ -38,11 +39,7 @@ void ExamPassedPopup::Awake() {
 void ExamPassedPopup::Start() {
     SingletonPopup::Start();
     Ref<ExamPassedPopup> self(this);
-    const auto home = [self] { if (self) self->Home(); };
-    ExamResult::BackLeadsHome(home);
-    BackButtonManager& back = BackButtonManager::instance();
-    back.Remove("HintPopup");
-    back.Add({"back", home, BackButtonManager::TapType::Single, 1});
+    ResultExits::All([self] { if (self) self->Home(); });
 }
 
 void ExamPassedPopup::Show(Profile::SkillType skillType, int examLevel, int grade_, std::int64_t points) {
@@ -61,7 +58,7 @@ void ExamPassedPopup::Show(Profile::SkillType skillType, int examLevel, int grad
     profile.Save();
     ShellSeam::updateStep(LevelStep(skill), profile.GetUserLevel(skill));
 
-    if (grade) grade->progress(ExamResult::GradeDots(progress));
+    if (grade) grade->progress(LessonScore::GradeDots(progress));
     if (expPointScore) expPointScore->text = ShellSeam::FormatNumber(expPoints) + "XP";
     if (levelText) levelText->text = std::to_string(level + 1);
     if (tipMessageText) tipMessageText->QuickConnect(profile.GetLastHint());

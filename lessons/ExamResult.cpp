@@ -2,10 +2,8 @@
 
 #include "shell/frame/SceneLoader.h"
 #include "shell/levelmap/LevelMap.h"
-#include "shell/menus/UserMenu.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tg {
 
@@ -26,19 +24,6 @@ void ExamResult::UnlockNextLevel(Profile::SkillType skill, int level) {
 void ExamResult::Home(Profile::SkillType skill) {
     LevelMap::skill = skill;
     if (SceneLoader::instance) SceneLoader::instance->LoadScene("LevelMap", 0);
-}
-
-void ExamResult::BackLeadsHome(std::function<void()> home) {
-    UserMenu* bar = UserMenu::instance.Get();
-    if (!bar) return;
-    bar->OnBackButtonClick.RemoveAll();
-    // The "Back" button raises this event already: a second listener on the
-    // button itself would load the map twice.
-    bar->OnBackButtonClick.Add(std::move(home));
-}
-
-int ExamResult::GradeDots(int progress) {
-    return static_cast<int>(std::floor(static_cast<float>(progress) / 100.0f * 3.0f));
 }
 
 } // namespace tg

@@ -2,12 +2,9 @@
 
 #include "data/Profile.h"
 
-#include <functional>
-
 namespace tg {
 
-// What the two exam result popups share: the stored attempt, the way home and
-// the top bar's back button wired to it.
+// What the two exam result popups share: the stored attempt and the way home.
 struct ExamResult {
     // The attempt becomes the exam's record (its id is the level, negated):
     // its grade, one more attempt, now.
@@ -15,9 +12,6 @@ struct ExamResult {
     // The learner's next level in the skill is open, whatever it was before.
     static void UnlockNextLevel(Profile::SkillType skill, int level);
     static void Home(Profile::SkillType skill);
-    // The top bar's back button leads home.
-    static void BackLeadsHome(std::function<void()> home);
-    static int GradeDots(int progress);
 };
 
 } // namespace tg

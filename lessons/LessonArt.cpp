@@ -91,26 +91,6 @@ Timer& Countdown(SceneObject& parent, Vector2 position, Color track, Color fill,
     return timer;
 }
 
-Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color skill) {
-    SceneObject& strip = Placed(screen, "Progress", LessonLayout::Portrait.strip);
-    auto& progress = strip.AddComponent<Progress>();
-    const Sprite ring = Shapes().Ring(0.35f);
-    const Sprite disc = Shapes().Circle();
-    progress.normal = LessonArt::Tinted(ring, palette.mutedInk);
-    progress.active = LessonArt::Tinted(disc, skill);
-    progress.correct = LessonArt::Tinted(disc, Right);
-    progress.wrong = LessonArt::Tinted(disc, Wrong);
-    progress.itemTemplate = {"Marker", [normal = progress.normal](SceneObject& parent) -> SceneObject& {
-                                 SceneObject& marker = PopupArt::Box(parent, "Marker", {0, 0}, {MarkerSize, MarkerSize});
-                                 PopupArt::Fill(marker, normal, Color::White(), false);
-                                 return marker;
-                             }};
-    SceneObject& item = Instantiate(progress.itemTemplate, strip);
-    item.SetActive(false);
-    progress.item = &item;
-    return progress;
-}
-
 Question& BuildCard(SceneObject& screen, Lesson& lesson, const FramePalette& palette, Color skill, bool listen) {
     SceneObject& area = Placed(screen, "CardArea", LessonLayout::Portrait.card);
     SceneObject& card = PopupArt::Box(area, "Question", {0, 0}, CardSize);
@@ -241,7 +221,7 @@ SceneObject& LessonArt::Root(Scene& scene) {
 void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     const FramePalette& palette = FramePalette::Get();
     const Color skill = SkillColor(lesson.skill());
-    lesson.progressControler = &BuildStrip(screen, palette, skill);
+    lesson.progressControler = &ProgressStrip(Placed(screen, "Progress", LessonLayout::Portrait.strip), palette, skill, MarkerSize);
     Question& question = BuildCard(screen, lesson, palette, skill, lesson.skill() == Profile::SkillType::Listen);
     SceneObject* answers = nullptr;
     if (lesson.skill() == Profile::SkillType::Write) {
@@ -290,6 +270,25 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     screen.SetActive(true);
 }
 
+Progress& LessonArt::ProgressStrip(SceneObject& strip, const FramePalette& palette, Color skill, float markerSize) {
+    auto& progress = strip.AddComponent<Progress>();
+    const Sprite ring = Shapes().Ring(0.35f);
+    const Sprite disc = Shapes().Circle();
+    progress.normal = Tinted(ring, palette.mutedInk);
+    progress.active = Tinted(disc, skill);
+    progress.correct = Tinted(disc, Right);
+    progress.wrong = Tinted(disc, Wrong);
+    progress.itemTemplate = {"Marker", [normal = progress.normal, markerSize](SceneObject& parent) -> SceneObject& {
+                                 SceneObject& marker = PopupArt::Box(parent, "Marker", {0, 0}, {markerSize, markerSize});
+                                 PopupArt::Fill(marker, normal, Color::White(), false);
+                                 return marker;
+                             }};
+    SceneObject& item = Instantiate(progress.itemTemplate, strip);
+    item.SetActive(false);
+    progress.item = &item;
+    return progress;
+}
+
 void LessonArt::FitCard(SceneObject& root, SceneObject& card) {
     auto& fit = root.AddComponent<PopupFit>();
     fit.card = &card;
@@ -317,16 +316,9 @@ Template LessonArt::LessonCompletePopup() {
                 grade.emptySprite = Tinted(Shapes().Circle(), palette.quiet);
                 for (const auto& child : dots.Children()) child->GetComponent<Image>()->sprite = grade.emptySprite;
                 popup.grade = &grade;
-                const auto row = [&](const char* name, const char* key, float y) -> Text& {
-                    PopupArt::LocalizedText(card, (std::string(name) + "Caption").c_str(), key,
-                                            {.size = 46, .color = palette.mutedInk, .alignment = Alignment::MiddleLeft},
-                                            {-150, y}, {460, 90});
-                    return PopupArt::Label(card, name, {.size = 56, .color = palette.ink, .bold = true, .alignment = Alignment::MiddleRight},
-                                           {230, y}, {300, 90});
-                };
-                popup.timeScore = &row("Time", "POPUP_LESSON_COMPLETE_TIME", 470);
-                popup.expPointScore = &row("Exp", "POPUP_LESSON_COMPLETE_EXP", 370);
-                popup.rewardScore = &row("Reward", "POPUP_LESSON_COMPLETE_REWARD", 270);
+                popup.timeScore = &StartArt::ScoreLine(card, "Time", "POPUP_LESSON_COMPLETE_TIME", 470, palette);
+                popup.expPointScore = &StartArt::ScoreLine(card, "Exp", "POPUP_LESSON_COMPLETE_EXP", 370, palette);
+                popup.rewardScore = &StartArt::ScoreLine(card, "Reward", "POPUP_LESSON_COMPLETE_REWARD", 270, palette);
                 SceneObject& multiply = PopupArt::Box(card, "Multiply", {0, 130}, {760, 150});
                 PopupArt::Fill(multiply, Shapes().RoundedRect(40), Color::Rgba(246, 186, 44).WithAlpha(0.25f), true);
                 Text& caption = PopupArt::LocalizedText(multiply, "Caption", "POPUP_LESSON_COMPLETE_MULTIPLY",

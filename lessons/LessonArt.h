@@ -9,6 +9,7 @@
 namespace tg {
 
 class Lesson;
+class Progress;
 struct FramePalette;
 
 // The finished look of the lesson screens, by day and by night in the skill's
@@ -27,6 +28,10 @@ public:
         Wire(screen, screen.AddComponent<T>());
     }
     static Template LessonCompletePopup();
+    // The marker strip of a run on its placed object: rings for the words to
+    // come, a disc in the skill's colour for the current one, green or red for
+    // those answered.
+    static Progress& ProgressStrip(SceneObject& strip, const FramePalette& palette, Color skill, float markerSize);
     // Keeps a popup's card (made by PopupArt::Card) inside a small screen.
     static void FitCard(SceneObject& root, SceneObject& card);
 

@@ -1,16 +1,16 @@
 #include "lessons/LessonCompletePopup.h"
 
+#include "lessons/LessonScore.h"
 #include "lessons/NextLessonChoice.h"
+#include "lessons/ResultExits.h"
 #include "lessons/ShellSeam.h"
 #include "lessons/UserTopPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/ui/Text.h"
-#include "shell/frame/BackButtonManager.h"
 #include "shell/frame/SceneLoader.h"
 #include "shell/levelmap/LevelMap.h"
-#include "shell/menus/UserMenu.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/DotSlider.h"
 
@@ -21,11 +21,6 @@ namespace {
 
 using Step = ShellSeam::StepType;
 constexpr std::int64_t TicksPerDay = 86400LL * ticks::PerSecond;
-
-std::string ClockText(int seconds) {
-    const int inDay = seconds % 86400;
-    return Format::Str("{0}:{1}", Format::Number(inDay / 60 % 60, "00"), Format::Number(inDay % 60, "00"));
-}
 
 } // namespace
 
@@ -43,18 +38,7 @@ void LessonCompletePopup::Awake() {
 void LessonCompletePopup::Start() {
     SingletonPopup::Start();
     Ref<LessonCompletePopup> self(this);
-    const auto home = [self] { if (self) self->Home(); };
-    if (closeButton) {
-        closeButton->onClick.RemoveAll();
-        closeButton->onClick.Add(home);
-    }
-    if (UserMenu::instance) {
-        UserMenu::instance->OnBackButtonClick.RemoveAll();
-        UserMenu::instance->OnBackButtonClick.Add(home);
-    }
-    BackButtonManager& back = BackButtonManager::instance();
-    back.Remove("HintPopup");
-    back.Add({"back", home, BackButtonManager::TapType::Single, 1});
+    ResultExits::All([self] { if (self) self->Home(); }, closeButton);
 }
 
 void LessonCompletePopup::Show(Profile::SkillType skillType, int lessonLevel, int lessonId, int grade_, int seconds,
@@ -66,8 +50,8 @@ void LessonCompletePopup::Show(Profile::SkillType skillType, int lessonLevel, in
     progress = grade_;
     time = std::max(0, seconds);
     expPoints = points;
-    if (grade) grade->progress(static_cast<int>(std::floor(static_cast<float>(progress) / 100.0f * 3.0f)));
-    if (timeScore) timeScore->text = ClockText(time);
+    if (grade) grade->progress(LessonScore::GradeDots(progress));
+    if (timeScore) timeScore->text = LessonScore::ClockText(time);
     if (expPointScore) expPointScore->text = ShellSeam::FormatNumber(expPoints) + "XP";
     Profile& profile = Profile::instance();
     if (tipMessageText) tipMessageText->QuickConnect(profile.GetLastHint());

@@ -1,5 +1,6 @@
 #include "lessons/LessonScore.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 
 #include <algorithm>
@@ -29,6 +30,15 @@ int LessonScore::Percent(int numerator, int total) {
 
 int LessonScore::Seconds(float totalTime, float totalTimeWhilePaused) {
     return std::max(0, static_cast<int>(std::ceil(totalTime - totalTimeWhilePaused)));
+}
+
+std::string LessonScore::ClockText(std::int64_t seconds) {
+    const std::int64_t inHour = seconds % 3600;
+    return Format::Str("{0}:{1}", Format::Number(inHour / 60, "00"), Format::Number(inHour % 60, "00"));
+}
+
+int LessonScore::GradeDots(int percent) {
+    return static_cast<int>(std::floor(static_cast<float>(percent) / 100.0f * 3.0f));
 }
 
 std::int64_t LessonScore::ExpPoints(int level, std::int64_t now, std::int64_t lastTimestamp, int factor) {

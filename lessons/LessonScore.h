@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tg {
 
@@ -14,6 +15,11 @@ public:
     static int Percent(int numerator, int total);
     // The run's seconds without its pauses, never below 0.
     static int Seconds(float totalTime, float totalTimeWhilePaused);
+    // The result's "mm:ss": minutes and seconds of the hour, so that an hour
+    // or more wraps.
+    static std::string ClockText(std::int64_t seconds);
+    // The grade dots (0 to 3) of a percentage, in single precision.
+    static int GradeDots(int percent);
     // Up to F(level) x factor, full after 30 minutes since the last
     // completion (or when the clock went back), 0 right after it.
     static std::int64_t ExpPoints(int level, std::int64_t now, std::int64_t lastTimestamp, int factor);

@@ -75,6 +75,14 @@ Text& StartArt::Figure(SceneObject& card, const char* name, const char* key, Vec
     return value;
 }
 
+Text& StartArt::ScoreLine(SceneObject& card, const char* name, const char* key, float y, const FramePalette& palette) {
+    PopupArt::LocalizedText(card, (std::string(name) + "Caption").c_str(), key,
+                            {.size = 46, .color = palette.mutedInk, .alignment = Alignment::MiddleLeft}, {-150, y},
+                            {460, 90});
+    return PopupArt::Label(card, name, {.size = 56, .color = palette.ink, .bold = true, .alignment = Alignment::MiddleRight},
+                           {230, y}, {300, 90});
+}
+
 Text& StartArt::PricePill(SceneObject& card, float y, const char* symbol, Ref<SceneObject>& panel,
                           const FramePalette& palette) {
     SceneObject& pill = Place(card, "Price", {0, y}, {300, 100});

@@ -53,6 +53,8 @@ public:
                            const FramePalette& palette);
     // A coloured chip showing a count.
     static Text& CountChip(SceneObject& card, const char* name, float x, float y, Color color);
+    // A result's line: its caption at the left, its value (returned) at the right.
+    static Text& ScoreLine(SceneObject& card, const char* name, const char* key, float y, const FramePalette& palette);
     static Localize& Tip(SceneObject& card, float y, const FramePalette& palette);
     // The struggling, learning and mastered counts in red, blue and green.
     static void WordCounts(SceneObject& card, float y, Ref<Text>& red, Ref<Text>& blue, Ref<Text>& green);

@@ -2,6 +2,7 @@
 
 #include "data/Dictionary.h"
 #include "lessons/Lesson.h"
+#include "lessons/LessonScore.h"
 #include "lessons/ShellSeam.h"
 #include "lessons/StartLessonPopup.h"
 #include "lessons/UserTopPanel.h"
@@ -65,7 +66,7 @@ void StartExamPopup::Show(Profile::SkillType skill, int level, int id) {
             localize->SetStringParameter("level", std::to_string(level));
     if (grade) {
         grade->SetProgress(0);
-        grade->progress(StartLessonPopup::GradeDots(record.progress));
+        grade->progress(LessonScore::GradeDots(record.progress));
     }
     if (priceText) priceText->text = std::to_string(Profile::ExamPrice);
     if (repeatText) repeatText->text = std::to_string(record.count);

@@ -2,6 +2,7 @@
 
 #include "data/Dictionary.h"
 #include "lessons/Lesson.h"
+#include "lessons/LessonScore.h"
 #include "lessons/ShellSeam.h"
 #include "lessons/UserTopPanel.h"
 #include "platform/core/Format.h"
@@ -11,7 +12,6 @@
 #include "shell/neighbours/Neighbours.h"
 #include "shell/widgets/DotSlider.h"
 
-#include <cmath>
 
 namespace tg {
 
@@ -22,10 +22,6 @@ std::string StartLessonPopup::SceneOf(Profile::SkillType skill) {
     case Profile::SkillType::Write: return "Write";
     default: return "";
     }
-}
-
-int StartLessonPopup::GradeDots(int progress) {
-    return static_cast<int>(std::floor(static_cast<float>(progress) / 100.0f * 3.0f));
 }
 
 SceneObject* StartLessonPopup::GetPriceLabel() const { return priceText ? &priceText->Owner() : nullptr; }
@@ -64,7 +60,7 @@ void StartLessonPopup::Show(Profile::SkillType skillType, int level, int id) {
     if (title) title->text = lesson.name;
     if (grade) {
         grade->SetProgress(0);
-        grade->progress(GradeDots(record.progress));
+        grade->progress(LessonScore::GradeDots(record.progress));
     }
     if (priceText) priceText->text = std::to_string(Profile::LessonPrice);
     if (repeatText) repeatText->text = std::to_string(record.count);

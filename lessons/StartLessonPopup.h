@@ -45,8 +45,6 @@ public:
 
     // "Learn", "Listen", "Write"; "" for any other skill.
     static std::string SceneOf(Profile::SkillType skill);
-    // 0 to 3 dots for a stored result of 0 to 100 percent.
-    static int GradeDots(int progress);
 
     void Awake() override;
 };

@@ -1,13 +1,14 @@
 #include "settings/DateOfBirthSettings.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "settings/CalendarNames.h"
 
 #include <unicode/unistr.h>
 
 #include <string>
+#include <string_view>
 
 namespace tg::settings {
 namespace {
@@ -29,11 +30,15 @@ std::string FirstTwo(const std::string& name) {
 
 bool IsAfterNow(int year, int month, int day) { return ticks::FromDate(year, month, day) > Clock::LocalTicks(); }
 
+// A date's text in the device's culture.
+std::string Culture(std::int64_t date, std::string_view pattern) {
+    return Format::Date(date, pattern, Format::DeviceCulture());
+}
+
 } // namespace
 
 std::string DateOfBirthSettings::ToString(std::int64_t date) {
-    const ticks::DateParts parts = ticks::ToDate(date);
-    return CalendarNames::Date(parts.year, parts.month, parts.day);
+    return Culture(date, "d MMM, yyyy");
 }
 
 std::int64_t DateOfBirthSettings::ValidOrNow(std::int64_t value) {
@@ -57,9 +62,7 @@ void DateOfBirthSettings::OnCreate() {
         for (int i = -(YearCount - 1); i <= 0; ++i) {
             const int year = today.year + i;
             if (DateCell* cell = Cell(yearTemplate, *yearContainer)) {
-                std::string yyyy = std::to_string(year);
-                if (yyyy.size() < 4) yyyy.insert(0, 4 - yyyy.size(), '0');
-                if (cell->text) cell->text->text = yyyy;
+                if (cell->text) cell->text->text = Format::Number(year, "0000");
                 if (cell->button)
                     cell->button->onClick.Add([self, year] {
                         if (self) self->PickYear(year, false);
@@ -71,7 +74,7 @@ void DateOfBirthSettings::OnCreate() {
     if (monthContainer)
         for (int month = 1; month <= 12; ++month) {
             if (DateCell* cell = Cell(monthTemplate, *monthContainer)) {
-                if (cell->text) cell->text->text = CalendarNames::Month(month);
+                if (cell->text) cell->text->text = Culture(ticks::FromDate(2020, month, 1), "MMMM");
                 if (cell->button)
                     cell->button->onClick.Add([self, month] {
                         if (self) self->PickMonth(month, false);
@@ -85,7 +88,7 @@ void DateOfBirthSettings::OnCreate() {
         for (int day = 6; day <= 12; ++day)
             if (DateCell* heading = Cell(weekdayTemplate, *dayContainer))
                 if (heading->text)
-                    heading->text->text = FirstTwo(CalendarNames::ShortWeekday(ticks::ToDate(ticks::FromDate(2020, 1, day)).dayOfWeek));
+                    heading->text->text = FirstTwo(Culture(ticks::FromDate(2020, 1, day), "ddd"));
         for (int i = 0; i < DayCells; ++i)
             if (DateCell* cell = Cell(dayTemplate, *dayContainer)) allDayNameList.emplace_back(cell);
     }

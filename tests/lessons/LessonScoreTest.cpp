@@ -41,6 +41,17 @@ TEST(LessonScoreTest, PercentRoundsHalfToEvenAndMayBeNegative) {
     EXPECT_EQ(LessonScore::Percent(3, 0), 0);
 }
 
+TEST(LessonScoreTest, TheClockTextIsMinutesAndSecondsOfTheHour) {
+    for (const auto& [seconds, text] :
+         {std::pair<std::int64_t, const char*>{0, "00:00"}, {75, "01:15"}, {3599, "59:59"}, {3605, "00:05"}, {86465, "01:05"}})
+        EXPECT_EQ(LessonScore::ClockText(seconds), text) << seconds;
+}
+
+TEST(LessonScoreTest, GradeDotsAreWholeThirdsOfTheHundred) {
+    for (const auto& [percent, dots] : {std::pair{0, 0}, {33, 0}, {34, 1}, {66, 1}, {67, 2}, {99, 2}, {100, 3}})
+        EXPECT_EQ(LessonScore::GradeDots(percent), dots) << percent;
+}
+
 TEST(LessonScoreTest, PausesLongerThanTheAnswersGiveNoTime) {
     EXPECT_EQ(LessonScore::Seconds(12.2f, 0), 13);
     EXPECT_EQ(LessonScore::Seconds(70, 60), 10);

@@ -66,6 +66,15 @@ TEST_F(DateOfBirthSettingsTest, ItHoldsEightyOneYearsTwelveMonthsAndFortyTwoDays
     EXPECT_EQ(DateOfBirthSettings::ToString(ticks::FromDate(2020, 1, 6)), "6 Jan, 2020");
 }
 
+TEST_F(DateOfBirthSettingsTest, NamesAndTheDateTextFollowTheDevicesCulture) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale("fr_FR"), status);
+    DateOfBirthSettings& calendar = Calendar(2026, 3, 15);
+    EXPECT_EQ(calendar.monthNameList.at(2)->text->text, "février");
+    EXPECT_EQ(calendar.dayContainer->Children().front()->GetComponent<settings::DateCell>()->text->text, "lu");
+    EXPECT_EQ(DateOfBirthSettings::ToString(ticks::FromDate(2020, 2, 6)), "6 févr., 2020");
+}
+
 TEST_F(DateOfBirthSettingsTest, AMonthStartsInItsWeekdayColumnFromMonday) {
     DateOfBirthSettings& calendar = Calendar(2026, 3, 15);
     const struct {

@@ -2,6 +2,7 @@
 
 #include "lessons/LessonArt.h"
 #include "lessons/Progress.h"
+#include "lessons/StartArt.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -157,25 +158,6 @@ AlphabetAnswerList& BuildTiles(SceneObject& screen, const char* name, bool liste
     return list;
 }
 
-Progress& BuildStrip(SceneObject& screen, const FramePalette& palette, Color skill) {
-    SceneObject& strip = PopupArt::Box(screen, "Progress", {0, 690}, {980, 110});
-    auto& progress = strip.AddComponent<Progress>();
-    const Sprite disc = Shapes().Circle();
-    progress.normal = LessonArt::Tinted(Shapes().Ring(0.35f), palette.mutedInk);
-    progress.active = LessonArt::Tinted(disc, skill);
-    progress.correct = LessonArt::Tinted(disc, DayRight);
-    progress.wrong = LessonArt::Tinted(disc, DayWrong);
-    progress.itemTemplate = {"Marker", [normal = progress.normal](SceneObject& parent) -> SceneObject& {
-                                 SceneObject& marker = PopupArt::Box(parent, "Marker", {0, 0}, {MarkerSize, MarkerSize});
-                                 PopupArt::Fill(marker, normal, Color::White(), false);
-                                 return marker;
-                             }};
-    SceneObject& item = Instantiate(progress.itemTemplate, strip);
-    item.SetActive(false);
-    progress.item = &item;
-    return progress;
-}
-
 // Three stars that fill gold. The slider finds its stars when it wakes, so it
 // is woken after they are made.
 DotSlider& Stars(SceneObject& parent, const char* name, Vector2 position, float size, const FramePalette& palette) {
@@ -208,7 +190,8 @@ void AlphabetArt::BuildScene(Scene& scene) {
     screen.Transform().Stretch();
     screen.SetActive(false); // its components wake once all is wired
     auto& manager = screen.AddComponent<AlphabetManager>();
-    manager.progressController = &BuildStrip(screen, palette, tint);
+    manager.progressController =
+        &LessonArt::ProgressStrip(PopupArt::Box(screen, "Progress", {0, 690}, {980, 110}), palette, tint, MarkerSize);
     for (const bool listen : {false, true}) {
         const Color color = SkillColor(listen ? SkillType::Listen : SkillType::Learn);
         AlphabetQuestion& card = BuildCard(screen, listen ? "ListenCard" : "LearnCard", listen, palette, color);
@@ -243,12 +226,7 @@ Template AlphabetArt::CompletePopup() {
                 PopupArt::LocalizedText(card, "Title", "POPUP_ALPHABET_COMPLETE_TITLE",
                                         {.size = 68, .color = palette.ink, .bold = true}, {0, 440}, {760, 110});
                 popup.grade = &Stars(card, "Grade", {0, 280}, 150, palette);
-                PopupArt::LocalizedText(card, "TimeCaption", "POPUP_LESSON_COMPLETE_TIME",
-                                        {.size = 46, .color = palette.mutedInk, .alignment = Alignment::MiddleLeft},
-                                        {-150, 120}, {460, 90});
-                popup.timeScoreLabel = &PopupArt::Label(
-                    card, "Time", {.size = 56, .color = palette.ink, .bold = true, .alignment = Alignment::MiddleRight},
-                    {230, 120}, {300, 90});
+                popup.timeScoreLabel = &StartArt::ScoreLine(card, "Time", "POPUP_LESSON_COMPLETE_TIME", 120, palette);
                 Text& tip = PopupArt::LocalizedText(card, "Tip", "LOADING_TIP_1", {.size = 38, .color = palette.mutedInk},
                                                     {0, -90}, {780, 260});
                 popup.tipMessageLabel = tip.Owner().GetComponent<Localize>();

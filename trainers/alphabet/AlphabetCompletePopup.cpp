@@ -1,11 +1,11 @@
 #include "trainers/alphabet/AlphabetCompletePopup.h"
 
+#include "lessons/LessonScore.h"
+#include "lessons/ResultExits.h"
 #include "lessons/ShellSeam.h"
-#include "platform/core/Format.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "shell/frame/BackButtonManager.h"
 #include "shell/frame/SceneLoader.h"
 #include "shell/levelmap/LevelMap.h"
 #include "shell/localization/Localize.h"
@@ -13,15 +13,10 @@
 #include "shell/widgets/DotSlider.h"
 #include "trainers/alphabet/AlphabetLessonPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tg {
-
-std::string AlphabetCompletePopup::ClockText(float seconds) {
-    const auto whole = static_cast<std::int64_t>(std::max(0.0f, std::floor(seconds)));
-    const std::int64_t inHour = whole % 3600;
-    return Format::Str("{0}:{1}", Format::Number(inHour / 60, "00"), Format::Number(inHour % 60, "00"));
-}
 
 void AlphabetCompletePopup::Awake() {
     Ref<AlphabetCompletePopup> self(this);
@@ -38,20 +33,11 @@ void AlphabetCompletePopup::Awake() {
 void AlphabetCompletePopup::Start() {
     SingletonPopup::Start();
     Ref<AlphabetCompletePopup> self(this);
-    const auto home = [self] {
-        if (self) self->Home();
-    };
-    if (closeButton) {
-        closeButton->onClick.RemoveAll();
-        closeButton->onClick.Add(home);
-    }
-    if (UserMenu::instance) {
-        UserMenu::instance->OnBackButtonClick.RemoveAll();
-        UserMenu::instance->OnBackButtonClick.Add(home);
-    }
-    BackButtonManager& back = BackButtonManager::instance();
-    back.Remove("HintPopup");
-    back.Add({"back", home, BackButtonManager::TapType::Single, 1});
+    ResultExits::All(
+        [self] {
+            if (self) self->Home();
+        },
+        closeButton);
 }
 
 void AlphabetCompletePopup::OnDestroy() {
@@ -62,7 +48,8 @@ void AlphabetCompletePopup::OnDestroy() {
 void AlphabetCompletePopup::Show(Profile::SkillType skillType, int starsCount, float seconds) {
     skill = skillType;
     if (grade) grade->progress(starsCount);
-    if (timeScoreLabel) timeScoreLabel->text = ClockText(seconds);
+    if (timeScoreLabel)
+        timeScoreLabel->text = LessonScore::ClockText(static_cast<std::int64_t>(std::max(0.0f, std::floor(seconds))));
     if (tipMessageLabel) tipMessageLabel->QuickConnect(Profile::instance().GetLastHint());
     SingletonPopup::Show();
     ShellSeam::updateUsage(ShellSeam::StatType::AlphabetCompleteTimes, 1);

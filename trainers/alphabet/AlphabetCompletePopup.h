@@ -5,7 +5,6 @@
 #include "shell/frame/SingletonPopup.h"
 
 #include <cstdint>
-#include <string>
 
 namespace tg {
 
@@ -33,9 +32,6 @@ public:
     void Home();
     void Lessons();
     void Repeat();
-
-    // "mm:ss" of the clock time that many seconds after midnight.
-    static std::string ClockText(float seconds);
 
     void Awake() override;
     void Start() override;

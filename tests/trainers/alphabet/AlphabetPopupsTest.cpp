@@ -161,9 +161,13 @@ TEST_F(AlphabetPopupsTest, ClosingTheInstructionsBringsBackTheList) {
     EXPECT_EQ(hides, 1);
 }
 
-TEST_F(AlphabetPopupsTest, ResultTimeIsMinutesAndSecondsOfTheHour) {
-    for (const auto& [seconds, text] : {std::pair{0.0f, "00:00"}, {75.4f, "01:15"}, {3605.0f, "00:05"}})
-        EXPECT_EQ(AlphabetCompletePopup::ClockText(seconds), text) << seconds;
+TEST_F(AlphabetPopupsTest, ResultTimeIsTheWholeSecondsAsMinutesAndSecondsOfTheHour) {
+    AlphabetCompletePopup& result = AlphabetCompletePopup::CreateInstance(AlphabetArt::CompletePopup(), Root("PopupLayer"));
+    Frames(1);
+    for (const auto& [seconds, text] : {std::pair{0.0f, "00:00"}, {75.9f, "01:15"}, {3605.4f, "00:05"}, {-3.0f, "00:00"}}) {
+        result.Show(Skill::Learn, 1, seconds);
+        EXPECT_EQ(result.timeScoreLabel->text, text) << seconds;
+    }
 }
 
 TEST_F(AlphabetPopupsTest, ResultLessonsOpensTheListAndItsCloseGoesHome) {
