@@ -26,6 +26,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/NotificationService.h"
+#include "platform/render/FontChain.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
@@ -171,6 +173,8 @@ std::unique_ptr<SdlRenderer> Application::CreateRenderer() const {
 }
 
 int Application::Run() {
+    // Fontconfig reads its configuration while the learner data loads.
+    FontLibrary::FindInBackground(FontChain::DefaultFamilies());
     Prepare();
     // A bad script fails before a window opens.
     std::vector<ScriptStep> steps;
