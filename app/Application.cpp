@@ -35,6 +35,7 @@
 #include "shell/audio/AudioDevice.h"
 #include "shell/screen/Screen.h"
 #include "shell/localization/LocalizationSetup.h"
+#include "shell/menus/MenuArt.h"
 #include "shell/services/UniversalFirebaseApp.h"
 #include "platform/services/AppTask.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
@@ -141,6 +142,8 @@ void Application::Prepare() {
     Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), tg::Build::SourceDir()));
     Resources::AddRoot(InstallPath::Find("generated", ExecutableDir(),
                                          tg::Build::GeneratedDir().parent_path()));
+    // The toolbar's icons decode while the learner data loads.
+    MenuArt::PrepareIcons();
     LocalizationSetup::Install();
     // The learner data reads remote values without knowing the shell's service.
     RemoteValues::Install({
