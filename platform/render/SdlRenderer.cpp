@@ -3,6 +3,7 @@
 #include "platform/assets/PngDecoder.h"
 #include "platform/assets/PngEncoder.h"
 #include "platform/core/Log.h"
+#include "platform/render/Rounding.h"
 #include "platform/render/SdlVideo.h"
 #include "platform/render/Texture.h"
 #include "platform/render/SoftwareQuads.h"
@@ -37,7 +38,7 @@ namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::nearbyint(std::clamp(channel, 0.f, 1.f) * 255.f));
+    return static_cast<Uint8>(NearestInt(std::clamp(channel, 0.f, 1.f) * 255.f));
 }
 
 SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
