@@ -26,6 +26,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/NotificationService.h"
+#include "platform/render/FontChain.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/UiSystem.h"
@@ -33,6 +35,7 @@
 #include "shell/audio/AudioDevice.h"
 #include "shell/screen/Screen.h"
 #include "shell/localization/LocalizationSetup.h"
+#include "shell/menus/MenuArt.h"
 #include "shell/services/UniversalFirebaseApp.h"
 #include "platform/services/AppTask.h"
 #include "shell/services/UniversalFirebaseRemoteConfig.h"
@@ -139,6 +142,8 @@ void Application::Prepare() {
     Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), tg::Build::SourceDir()));
     Resources::AddRoot(InstallPath::Find("generated", ExecutableDir(),
                                          tg::Build::GeneratedDir().parent_path()));
+    // The toolbar's icons decode while the learner data loads.
+    MenuArt::PrepareIcons();
     LocalizationSetup::Install();
     // The learner data reads remote values without knowing the shell's service.
     RemoteValues::Install({
@@ -171,6 +176,8 @@ std::unique_ptr<SdlRenderer> Application::CreateRenderer() const {
 }
 
 int Application::Run() {
+    // Fontconfig reads its configuration while the learner data loads.
+    FontLibrary::FindInBackground(FontChain::DefaultFamilies());
     Prepare();
     // A bad script fails before a window opens.
     std::vector<ScriptStep> steps;

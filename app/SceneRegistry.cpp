@@ -19,6 +19,7 @@
 #include "online/notifications/NotificationTemplates.h"
 #include "online/rating/PleaseRatePopup.h"
 #include "online/rating/RatingTemplates.h"
+#include "online/rating/SendMessagePopup.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/MainThreadQueue.h"
 #include "shell/achievements/AchievementList.h"
@@ -153,6 +154,10 @@ void SceneRegistry::RegisterAll(SceneManager& scenes, bool testScenes) {
     Neighbours::CrossPromoPopupGetAppLink = PromoArt::AppLink;
     Neighbours::PleaseRatePopup = [](SceneObject& layer) {
         return NeighbourPopup<>::Of(PleaseRatePopup::CreateInstance(RatingTemplates::PleaseRatePopup(), layer));
+    };
+    Neighbours::SendMessagePopup = [](SceneObject& layer) {
+        return NeighbourPopup<std::string>::Of(
+            SendMessagePopup::CreateInstance(RatingTemplates::SendMessagePopup(), layer));
     };
     if (testScenes) TestScenes::Register(scenes);
 }

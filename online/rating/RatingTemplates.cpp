@@ -1,8 +1,14 @@
 #include "online/rating/RatingTemplates.h"
 
 #include "online/rating/PleaseRatePopup.h"
+#include "online/rating/SendMessagePopup.h"
+#include "online/sync/AccountArt.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "shell/localization/RtlText.h"
 #include "shell/frame/FramePalette.h"
 #include "shell/frame/PopupArt.h"
 #include "shell/widgets/ButtonAnimated.h"
@@ -71,6 +77,79 @@ Template RatingTemplates::PleaseRatePopup() {
                                      &popup.afterOneMonthButton},
                                     palette);
                 popup.closeButton = &PopupArt::CloseButton(card, palette);
+                return root;
+            }};
+}
+
+Template RatingTemplates::SendMessagePopup() {
+    return {"SendMessagePopup", [](SceneObject& parent) -> SceneObject& {
+                const FramePalette& palette = FramePalette::Get();
+                SceneObject& root = PopupArt::Root(parent, "SendMessagePopup");
+                auto& popup = root.AddComponent<tg::SendMessagePopup>();
+                popup.membraneButton = &PopupArt::Backdrop(root, palette);
+                constexpr Vector2 Size{940, 1360};
+                SceneObject& card = PopupArt::Card(root, Size, {0, 0}, palette);
+                const float top = Size.y / 2;
+                PopupArt::LocalizedText(card, "Title", "SEND_MESSAGE_TITLE",
+                                        {.size = 72, .color = palette.ink, .bold = true}, {0, top - 120},
+                                        {Size.x - 200, 110});
+                popup.closeButton = &PopupArt::CloseButton(card, palette);
+
+                SceneObject& send = SceneObject::Create(card, "SendPanel");
+                send.Transform().Stretch();
+                popup.sendPanel = &send;
+                const auto field = [&](const char* name, const char* hint, float y, float height, bool message) {
+                    SceneObject& wrap = SceneObject::Create(send, name);
+                    wrap.Transform().anchoredPosition = {0, y};
+                    wrap.Transform().SetSize({Size.x - 120, height});
+                    Image& box = PopupArt::RoundedImage(wrap, palette.quiet, 36);
+                    box.raycastTarget = true;
+                    auto& input = wrap.AddComponent<InputField>();
+                    input.targetGraphic = &box;
+                    if (!message) input.contentType = InputField::ContentType::EmailAddress;
+                    const Vector2 inner{Size.x - 180, height - 40};
+                    const PopupArt::TextStyle style{.size = 46, .color = palette.ink, .alignment = Alignment::UpperLeft};
+                    SceneObject& textObject = SceneObject::Create(wrap, "Text");
+                    textObject.Transform().SetSize(inner);
+                    // The message may be Arabic or Farsi: its label lays those out right to left.
+                    Text& typed = message ? static_cast<Text&>(textObject.AddComponent<RtlText>())
+                                          : textObject.AddComponent<Text>();
+                    typed.fontSize = style.size;
+                    typed.color = style.color;
+                    typed.alignment = message ? Alignment::UpperLeft : Alignment::MiddleLeft;
+                    typed.wrap = message;
+                    typed.richText = false; // the learner's own text
+                    typed.raycastTarget = false;
+                    input.textComponent = &typed;
+                    input.placeholder = &PopupArt::LocalizedText(
+                        wrap, "Placeholder", hint,
+                        {.size = 44, .color = palette.mutedInk,
+                         .alignment = message ? Alignment::UpperLeft : Alignment::MiddleLeft},
+                        {0, 0}, inner);
+                    return Ref<InputField>(&input);
+                };
+                popup.emailText = field("Email", "SEND_MESSAGE_EMAIL", top - 270, 120, false);
+                popup.messageText = field("Message", "SEND_MESSAGE_TEXT", top - 640, 560, true);
+
+                const AccountArt art{palette};
+                popup.errorPanel = &art.Message(send, "ErrorPanel", "SEND_MESSAGE_ERROR", top - 1000, false);
+
+                SceneObject& buttonPanel = SceneObject::Create(send, "SendButtonPanel");
+                buttonPanel.Transform().Stretch();
+                popup.sendButton = &PopupArt::PillButton(buttonPanel, "Send", "SEND_MESSAGE_SEND", {0, 125 - top}, 560,
+                                                         palette.accent, palette.onAccent);
+                popup.sendButtonPanel = &buttonPanel;
+
+                popup.loadingPanel = &art.Loading(send, "LoadingPanel", 125 - top);
+
+                SceneObject& success = SceneObject::Create(card, "SuccessPanel");
+                success.Transform().Stretch();
+                Text& tick = PopupArt::Label(success, "Icon", {.size = 200}, {0, 120}, {300, 260});
+                tick.text = "\u2705";
+                tick.wrap = false;
+                PopupArt::LocalizedText(success, "Text", "SEND_MESSAGE_SUCCESS", {.size = 52, .color = palette.ink},
+                                        {0, -160}, {Size.x - 160, 220});
+                popup.successPanel = &success;
                 return root;
             }};
 }

@@ -8,6 +8,7 @@ namespace tg {
 class RatingTemplates {
 public:
     static Template PleaseRatePopup();
+    static Template SendMessagePopup();
 };
 
 } // namespace tg

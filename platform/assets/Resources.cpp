@@ -56,14 +56,22 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 std::optional<RgbaImage> Resources::LoadImage(std::string_view path) {
+    std::string error;
+    auto image = ReadImage(path, error);
+    if (!error.empty()) Log::Error("Resources:LoadImage() " + error);
+    return image;
+}
+
+std::optional<RgbaImage> Resources::ReadImage(std::string_view path, std::string& error) {
+    error.clear();
     const auto file = Locate(path, {".png"});
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto bytes = std::as_bytes(std::span(text));
-    std::string error = "cannot read the file";
-    auto image = in || in.eof() ? PngDecoder::Decode(bytes, error) : std::nullopt;
-    if (!image) Log::Error("Resources:LoadImage() '" + file->string() + "': " + error);
+    std::string reason = "cannot read the file";
+    auto image = in || in.eof() ? PngDecoder::Decode(bytes, reason) : std::nullopt;
+    if (!image) error = "'" + file->string() + "': " + reason;
     return image;
 }
 

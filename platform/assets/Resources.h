@@ -28,6 +28,9 @@ public:
     // A PNG picture resource, decoded; nothing, with an error line, when it
     // exists but cannot be read or decoded, and quietly when it does not exist.
     static std::optional<RgbaImage> LoadImage(std::string_view path);
+    // The same without the error line, for a thread of its own: `error` then
+    // names the file and says why.
+    static std::optional<RgbaImage> ReadImage(std::string_view path, std::string& error);
     static bool ExistsText(std::string_view path) { return Locate(path, {".json", ".txt"}).has_value(); }
 };
 

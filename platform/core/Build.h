@@ -12,6 +12,8 @@ public:
     static void SetDebug(bool debug);
     // The application's version text, from the build's project version.
     static const char* Version();
+    // The application's name, from the build's project name.
+    static const char* ProductName();
     // Where this build's sources and generated content lie: the last fallback
     // of a development build, and the fixtures of tests and benchmarks. Kept
     // out of every other file's compile flags so that two checkouts share

@@ -37,16 +37,17 @@ std::optional<std::size_t> DecodeGroups(std::string_view text, std::uint8_t* out
 
     const std::size_t groups = text.size() / 4;
     std::uint8_t seen = 0; // all sextets or-ed: notInAlphabet is set if one was
-    for (std::size_t i = 0; i < groups; ++i) {
-        const char* in = i + 1 < groups ? text.data() + 4 * i : last.data();
+    const auto group = [&seen](const char* in, std::uint8_t* to) {
         const auto sextet = [in](int k) { return sextets[static_cast<unsigned char>(in[k])]; };
         const std::uint8_t a = sextet(0), b = sextet(1), c = sextet(2), d = sextet(3);
         seen |= a | b | c | d;
         const std::uint32_t bits = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
-        out[3 * i] = static_cast<std::uint8_t>(bits >> 16);
-        out[3 * i + 1] = static_cast<std::uint8_t>(bits >> 8);
-        out[3 * i + 2] = static_cast<std::uint8_t>(bits);
-    }
+        to[0] = static_cast<std::uint8_t>(bits >> 16);
+        to[1] = static_cast<std::uint8_t>(bits >> 8);
+        to[2] = static_cast<std::uint8_t>(bits);
+    };
+    for (std::size_t i = 0; i + 1 < groups; ++i) group(text.data() + 4 * i, out + 3 * i);
+    group(last.data(), out + 3 * (groups - 1));
     if (seen & notInAlphabet) return std::nullopt;
     return groups * 3 - padding;
 }

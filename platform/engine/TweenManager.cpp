@@ -49,9 +49,11 @@ void TweenManager::Reset() {
 
 void TweenManager::KillAll(Ref<Object> target, bool complete) {
     if (!target) return;
-    // By index and by copy: completion callbacks may add tweens.
+    // By index and by copy: completion callbacks may add tweens. Those are
+    // left running: a callback that starts the next round on the same target
+    // would otherwise be completed in turn, without end.
     for (auto* list : {&running_, &added_})
-        for (std::size_t i = 0; i < list->size(); ++i) {
+        for (std::size_t i = 0, count = list->size(); i < count; ++i) {
             const TweenHandle tween = (*list)[i];
             if (tween->target_ == target) tween->Kill(complete);
         }

@@ -5,7 +5,9 @@
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <set>
+#include <thread>
 
 namespace tg {
 namespace {
@@ -60,9 +62,37 @@ std::optional<FontFace> Match(const std::string& family, bool bold) {
     return face;
 }
 
+struct Found {
+    std::string family;
+    bool bold = false;
+    std::optional<FontFace> face;
+};
+
+// The finder thread alone writes the answers until a library joins it.
+struct Finder {
+    std::vector<Found> found;
+    std::jthread thread;
+};
+
+Finder& Background() {
+    static Finder finder;
+    return finder;
+}
+
 } // namespace
 
+void FontLibrary::FindInBackground(std::vector<std::string> families) {
+    Finder& finder = Background();
+    if (finder.thread.joinable()) return;
+    finder.thread = std::jthread([&finder, families = std::move(families)] {
+        FcInit();
+        for (const std::string& family : families)
+            for (const bool bold : {false, true}) finder.found.push_back({family, bold, Match(family, bold)});
+    });
+}
+
 FontLibrary::FontLibrary() : open_(kMaxOpenFonts) {
+    if (Background().thread.joinable()) Background().thread.join();
     if (TTF_Init() != 0) Log::Error(std::string("FontLibrary:FontLibrary() SDL_ttf: ") + TTF_GetError());
     FcInit();
 }
@@ -73,7 +103,18 @@ FontLibrary::~FontLibrary() {
 }
 
 std::optional<FontFace> FontLibrary::Load(const std::string& family, bool bold) {
-    auto face = Match(family, bold);
+    std::optional<FontFace> face;
+    std::vector<Found>& found = Background().found;
+    const auto early = Background().thread.joinable()
+                           ? found.end()
+                           : std::find_if(found.begin(), found.end(),
+                                          [&](const Found& f) { return f.family == family && f.bold == bold; });
+    if (early != found.end()) {
+        face = std::move(early->face);
+        found.erase(early);
+    } else {
+        face = Match(family, bold);
+    }
     if (!face) {
         static std::set<std::string> warned;
         if (warned.insert(family).second) Log::Warning("FontLibrary:Load() font '" + family + "' not found, falling back");

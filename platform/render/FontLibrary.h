@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -27,6 +28,11 @@ public:
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Starts fontconfig and finds the regular and bold faces of these families
+    // on a thread of its own, while the caller goes on; the next library made
+    // waits for it and takes each answer once, as Load would have found it.
+    static void FindInBackground(std::vector<std::string> families);
 
     // The regular or bold face of a family. A missing family is logged once
     // per process and gives nullopt; a family without a bold face gives its

@@ -3,6 +3,7 @@
 #include "platform/assets/PngDecoder.h"
 #include "platform/assets/PngEncoder.h"
 #include "platform/core/Log.h"
+#include "platform/render/Rounding.h"
 #include "platform/render/SdlVideo.h"
 #include "platform/render/Texture.h"
 #include "platform/render/SoftwareQuads.h"
@@ -37,7 +38,7 @@ namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::nearbyint(std::clamp(channel, 0.f, 1.f) * 255.f));
+    return static_cast<Uint8>(NearestInt(std::clamp(channel, 0.f, 1.f) * 255.f));
 }
 
 SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -339,11 +340,14 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path) {
     return CreateTexture(image->width, image->height, image->pixels.data());
 }
 
+bool SdlRenderer::CanReadPixels() const {
+    if (!inFrame_ && hasFrame_) return true;
+    Log::Error(std::string("SdlRenderer:ReadPixels() ") + (inFrame_ ? "a frame is being drawn" : "no frame yet"));
+    return false;
+}
+
 bool SdlRenderer::ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) {
-    if (inFrame_ || !hasFrame_) {
-        Log::Error(std::string("SdlRenderer:ReadPixels() ") + (inFrame_ ? "a frame is being drawn" : "no frame yet"));
-        return false;
-    }
+    if (!CanReadPixels()) return false;
     pixels.resize(std::size_t(frameWidth_) * frameHeight_);
     if (!frame_) {
         const SDL_Surface* surface = device_->surface;
@@ -368,14 +372,15 @@ bool SdlRenderer::ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    if (!CanReadPixels()) return false;
+    // The file is opened first: whoever waits for it learns that the frame is
+    // ready as soon as it is, before the picture is read back and encoded.
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    std::string error = file ? "" : "cannot open the file";
     std::vector<std::uint32_t> pixels;
     int w = 0, h = 0;
-    if (!ReadPixels(pixels, w, h)) return false;
-    // The file is opened before the picture is encoded: whoever waits for it
-    // learns that the frame is ready as soon as it is.
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    std::string error = file ? "" : "cannot open the file";
-    if (file) {
+    if (file && !ReadPixels(pixels, w, h)) error = "cannot read the frame back";
+    if (error.empty()) {
         std::vector<std::uint8_t> rgba(pixels.size() * 4);
         SDL_ConvertPixels(w, h, kFormat, pixels.data(), w * 4, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
         try {
@@ -386,8 +391,13 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
             error = e.what();
         }
     }
-    if (!error.empty()) Log::Error("SdlRenderer:SaveScreenshot() cannot write '" + path + "': " + error);
-    return error.empty();
+    if (error.empty()) return true;
+    Log::Error("SdlRenderer:SaveScreenshot() cannot write '" + path + "': " + error);
+    if (file) {
+        file.reset();
+        std::remove(path.c_str());
+    }
+    return false;
 }
 
 } // namespace tg

@@ -1,5 +1,6 @@
 #include "platform/render/SoftwareQuads.h"
 
+#include "platform/render/Rounding.h"
 #include "platform/render/Texture.h"
 
 #include <algorithm>
@@ -18,8 +19,8 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 bool TexelSpan(float a, float b, int size, int& start, int& length) {
     const float low = std::min(a, b), high = std::max(a, b);
     if (low < 0 || high > 1) return false;
-    start = std::min(int(std::nearbyint(low * size)), size - 1);
-    length = std::clamp(int(std::nearbyint(high * size)) - start, 1, size - start);
+    start = std::min(NearestInt(low * size), size - 1);
+    length = std::clamp(NearestInt(high * size) - start, 1, size - start);
     return true;
 }
 
@@ -203,8 +204,8 @@ bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* co
         !TexelSpan(v[0], v[1], textureHeight, quad.source.y, quad.source.h)) {
         return false;
     }
-    const int left = int(std::nearbyint(x[0])), top = int(std::nearbyint(y[0]));
-    quad.destination = {left, top, int(std::nearbyint(x[1])) - left, int(std::nearbyint(y[1])) - top};
+    const int left = NearestInt(x[0]), top = NearestInt(y[0]);
+    quad.destination = {left, top, NearestInt(x[1]) - left, NearestInt(y[1]) - top};
     quad.flip = SDL_RendererFlip((u[0] > u[1] ? SDL_FLIP_HORIZONTAL : 0) | (v[0] > v[1] ? SDL_FLIP_VERTICAL : 0));
     quad.color = vertices[ids[0]].color;
     return true;

@@ -64,38 +64,37 @@ DrawList::Command& DrawList::Batch(const Texture* texture) {
 }
 
 void DrawList::AddFan(const Texture* texture, std::span<const Vertex> vertices) {
-    if (vertices.size() < 3) return;
+    const int count = static_cast<int>(vertices.size());
+    if (count < 3) return;
     Command& batch = Batch(texture);
     const int base = batch.vertexCount;
-    Fan fan{texture ? texture->Id() : 0,
-            int(frame_.vertices.size()),
-            int(vertices.size()),
-            int(frame_.indices.size()),
-            !outputClips_.empty(),
-            outputClips_.empty() ? Rect{} : outputClips_.back(),
-            {}};
-    Vector2 low{}, high{};
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        Vertex v = vertices[i];
-        v.position = ToOutput(v.position);
-        low = i == 0 ? v.position : Vector2{std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
-        high = i == 0 ? v.position : Vector2{std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
-        frame_.vertices.push_back(v);
+    const int firstVertex = static_cast<int>(frame_.vertices.size()), firstIndex = static_cast<int>(frame_.indices.size());
+    frame_.vertices.insert(frame_.vertices.end(), vertices.begin(), vertices.end());
+    Vertex* v = frame_.vertices.data() + firstVertex;
+    v[0].position = ToOutput(v[0].position);
+    Vector2 low = v[0].position, high = low;
+    for (int i = 1; i < count; ++i) {
+        const Vector2 p = v[i].position = ToOutput(v[i].position);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
+    Fan& fan = frame_.fans.emplace_back(Fan{texture ? texture->Id() : 0, firstVertex, count, firstIndex,
+                                            !outputClips_.empty(), outputClips_.empty() ? Rect{} : outputClips_.back(), {}});
     if (fan.clipped) {
         low = {std::max(low.x, fan.clip.x), std::max(low.y, fan.clip.y)};
         high = {std::min(high.x, fan.clip.Right()), std::min(high.y, fan.clip.Top())};
     }
     Rect& b = fan.bounds;
     if (!PixelSpan(low.x, high.x, b.x, b.width) || !PixelSpan(low.y, high.y, b.y, b.height)) b = {};
-    frame_.fans.push_back(fan);
-    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
-        frame_.indices.push_back(base);
-        frame_.indices.push_back(base + i);
-        frame_.indices.push_back(base + i + 1);
+    frame_.indices.resize(frame_.indices.size() + 3 * static_cast<std::size_t>(count - 2));
+    int* index = frame_.indices.data() + firstIndex;
+    for (int i = 1; i + 1 < count; ++i, index += 3) {
+        index[0] = base;
+        index[1] = base + i;
+        index[2] = base + i + 1;
     }
-    batch.vertexCount += static_cast<int>(vertices.size());
-    batch.indexCount += 3 * (static_cast<int>(vertices.size()) - 2);
+    batch.vertexCount += count;
+    batch.indexCount += 3 * (count - 2);
     ++batch.fanCount;
 }
 

@@ -17,9 +17,12 @@ Sprite SpriteSheet::FromImage(const RgbaImage& image, float pixelsPerUnit) {
 }
 
 std::vector<SpriteSheet::NamedSprite> SpriteSheet::Load(std::string_view path) {
+    return Load(path, Resources::LoadImage(path));
+}
+
+std::vector<SpriteSheet::NamedSprite> SpriteSheet::Load(std::string_view path, const std::optional<RgbaImage>& image) {
     const std::string where = "SpriteSheet:Load() '" + std::string(path) + "'";
     const auto layoutText = Resources::LoadText(path);
-    const auto image = Resources::LoadImage(path);
     if (!layoutText || !image) {
         Log::Error(where + " has no picture or no layout");
         return {};

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,8 @@ public:
     // or malformed. Without a renderer (a test without drawing) the sprites
     // keep their names and rectangles but have no texture.
     static std::vector<NamedSprite> Load(std::string_view path);
+    // The same with its picture already decoded (none: it did not load).
+    static std::vector<NamedSprite> Load(std::string_view path, const std::optional<RgbaImage>& image);
     // One picture resource as a whole sprite; none when it does not load.
     static Sprite FromImage(const RgbaImage& image, float pixelsPerUnit = 1);
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
@@ -35,13 +37,31 @@ void UiSystem::SetRenderer(Renderer* renderer) {
 
 const SpriteSheet::ByName& UiSystem::Sheet(std::string_view path) {
     if (const auto found = sheets_.find(path); found != sheets_.end()) return found->second;
+    std::vector<SpriteSheet::NamedSprite> loaded;
+    if (const auto prepared = preparing_.find(path); prepared != preparing_.end()) {
+        Decoded decoded = prepared->second.get();
+        preparing_.erase(prepared);
+        if (!decoded.error.empty()) Log::Error("UiSystem:Sheet() " + decoded.error);
+        loaded = SpriteSheet::Load(path, decoded.image);
+    } else {
+        loaded = SpriteSheet::Load(path);
+    }
     SpriteSheet::ByName sprites;
-    for (auto& [name, sprite] : SpriteSheet::Load(path)) sprites.emplace(std::move(name), std::move(sprite));
+    for (auto& [name, sprite] : loaded) sprites.emplace(std::move(name), std::move(sprite));
     if (sprites.empty()) {
         static const SpriteSheet::ByName none;
         return none;
     }
     return sheets_.emplace(std::string(path), std::move(sprites)).first->second;
+}
+
+void UiSystem::PrepareSheet(std::string_view path) {
+    if (sheets_.contains(path) || preparing_.contains(path)) return;
+    preparing_.emplace(std::string(path), std::async(std::launch::async, [path = std::string(path)] {
+                           Decoded decoded;
+                           decoded.image = Resources::ReadImage(path, decoded.error);
+                           return decoded;
+                       }));
 }
 
 void UiSystem::RegisterInlineSprite(const std::string& name, std::shared_ptr<Texture> texture) {
@@ -57,6 +77,7 @@ void UiSystem::Reset() {
     SetRenderer(nullptr);
     textEngine_ = nullptr;
     inlineSprites_.clear();
+    preparing_.clear();
     list_ = DrawList{};
 }
 

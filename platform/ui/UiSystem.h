@@ -6,6 +6,7 @@
 #include "platform/ui/SpriteSheet.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
     // renderer: screens that come back meet the sheet already on the device.
     // A sheet that does not load is tried again at the next call.
     const SpriteSheet::ByName& Sheet(std::string_view path);
+    // Starts decoding a sheet's picture on a thread of its own, for a Sheet(path)
+    // to come: a start-up's sheets decode while other work runs.
+    void PrepareSheet(std::string_view path);
 
     // A sprite for rich text's <sprite name="..."> (the whole texture is drawn).
     void RegisterInlineSprite(const std::string& name, std::shared_ptr<Texture> texture);
@@ -61,6 +65,11 @@ private:
     TextEngine* textEngine_ = nullptr;
     ShapeSprites shapes_;
     std::map<std::string, SpriteSheet::ByName, std::less<>> sheets_;
+    struct Decoded {
+        std::optional<RgbaImage> image;
+        std::string error;
+    };
+    std::map<std::string, std::future<Decoded>, std::less<>> preparing_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> inlineSprites_;
     DrawList list_;
     std::vector<SceneObject*> roots_; // reused each frame

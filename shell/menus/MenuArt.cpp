@@ -23,6 +23,8 @@
 namespace tg {
 namespace {
 
+constexpr std::string_view IconSheet = "Menu Icons/menu_icons";
+
 constexpr float ToolbarButton = 96;
 constexpr float ToolbarStep = 108;
 constexpr float EntryHeight = 112;
@@ -78,10 +80,12 @@ ButtonAnimated& EntryButton(SceneObject& list, const Entry& entry, float y, cons
 } // namespace
 
 Sprite MenuArt::Icon(std::string_view name) {
-    const SpriteSheet::ByName& icons = UiSystem::Get().Sheet("Menu Icons/menu_icons");
+    const SpriteSheet::ByName& icons = UiSystem::Get().Sheet(IconSheet);
     const auto found = icons.find(name);
     return found == icons.end() ? Sprite{} : found->second;
 }
+
+void MenuArt::PrepareIcons() { UiSystem::Get().PrepareSheet(IconSheet); }
 
 SceneObject& MenuArt::RoundButton(SceneObject& parent, const char* name, std::string_view icon, float size) {
     const FramePalette& palette = FramePalette::Get();

@@ -21,6 +21,8 @@ public:
     // An icon of the menus' sheet ("Menu Icons/menu_icons") by name; none
     // when it is not there. The sheet is read once per renderer.
     static Sprite Icon(std::string_view name);
+    // Starts decoding that sheet ahead of the first screen that shows it.
+    static void PrepareIcons();
     // A round button with an icon; the icon image is the button's child "Icon".
     static SceneObject& RoundButton(SceneObject& parent, const char* name, std::string_view icon, float size);
 

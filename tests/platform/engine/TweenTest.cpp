@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -250,6 +251,22 @@ TEST_F(TweenTest, KillAllEndsOnlyTheTweensOfItsTarget) {
     EXPECT_EQ(c, 10);
     Frame(1);
     EXPECT_EQ(a, 0);
+}
+
+TEST_F(TweenTest, KillAllLeavesRunningWhatACompletionStartsOnTheSameTarget) {
+    TweenTarget target;
+    float a = 0;
+    int rounds = 0;
+    std::function<void()> round = [&] {
+        ++rounds;
+        a = 0;
+        Value(a, 10, 1, &target)->OnComplete(round);
+    };
+    round();
+    TweenManager::Get().KillAll(&target, true);
+    EXPECT_EQ(rounds, 2) << "the first round completed, the second one runs";
+    Frame(0.5f);
+    EXPECT_EQ(a, 5);
 }
 
 TEST_F(TweenTest, FailuresInCallbacksAndSettersAreReportedAndTheOthersGoOn) {

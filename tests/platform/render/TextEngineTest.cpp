@@ -1,4 +1,5 @@
 #include "platform/core/Log.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "platform/render/Texture.h"
@@ -289,6 +290,31 @@ TEST(TextEngineFontsTest, MissingFamiliesAreSkippedWithOneWarningEach) {
                             "FontLibrary:Load() font 'Tangocho Missing Serif' not found, falling back",
                             "FontLibrary:Load() font 'Tangocho Missing Mono' not found, falling back",
                         }));
+}
+
+// What the background finder answers is what a library finds on demand, and
+// a missing family is still warned about once.
+TEST(TextEngineFontsTest, FacesFoundInTheBackgroundAreTheOnesFoundOnDemand) {
+    std::vector<std::string> warnings;
+    const auto previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const std::vector<std::string> families{"Noto Sans", "Noto Sans CJK JP", "Tangocho Missing Script"};
+    FontLibrary::FindInBackground(families);
+    FontLibrary early, later;
+    for (const std::string& family : families)
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(family + (bold ? " bold" : ""));
+            const std::optional<FontFace> found = early.Load(family, bold), again = later.Load(family, bold);
+            ASSERT_EQ(found.has_value(), again.has_value());
+            ASSERT_EQ(found.has_value(), family != "Tangocho Missing Script");
+            if (!found) continue;
+            EXPECT_EQ(found->path, again->path);
+            EXPECT_EQ(found->index, again->index);
+            EXPECT_EQ(found->syntheticBold, again->syntheticBold);
+        }
+    Log::SetSink(previous);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"FontLibrary:Load() font 'Tangocho Missing Script' not found, falling back"}));
 }
 
 } // namespace

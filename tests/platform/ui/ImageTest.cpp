@@ -205,6 +205,42 @@ TEST_F(ImageTest, SpriteSheetsAreDecodedOncePerRendererAndRetriedWhileMissing) {
     std::filesystem::remove_all(root);
 }
 
+// A sheet decoded ahead is the sheet a call would have decoded; one that
+// was missing then is looked for again.
+TEST_F(ImageTest, APreparedSheetIsTheSheetItWouldHaveDecoded) {
+    const auto root = std::filesystem::temp_directory_path() / "tg-prepared-sheet-test";
+    std::filesystem::create_directories(root / "Sheets");
+    Resources::SetRoot(root);
+    for (const char* extension : {".png", ".json"})
+        std::filesystem::copy_file(Build::GeneratedDir() / "Menu Icons" / (std::string("menu_icons") + extension),
+                                   root / "Sheets" / (std::string("icons") + extension),
+                                   std::filesystem::copy_options::overwrite_existing);
+    UiSystem::Get().PrepareSheet("Sheets/icons");
+    UiSystem::Get().PrepareSheet("Sheets/later");
+
+    const SpriteSheet::ByName prepared = UiSystem::Get().Sheet("Sheets/icons");
+    ASSERT_FALSE(prepared.empty());
+    FakeRenderer other;
+    UiSystem::Get().SetRenderer(&other);
+    const SpriteSheet::ByName& onDemand = UiSystem::Get().Sheet("Sheets/icons");
+    ASSERT_EQ(prepared.size(), onDemand.size());
+    for (auto a = prepared.begin(), b = onDemand.begin(); a != prepared.end(); ++a, ++b) {
+        EXPECT_EQ(a->first, b->first);
+        EXPECT_EQ(a->second.rect, b->second.rect);
+    }
+    ASSERT_EQ(renderer.pixels.size(), 1u);
+    ASSERT_EQ(other.pixels.size(), 1u);
+    EXPECT_EQ(renderer.pixels.begin()->second, other.pixels.begin()->second);
+
+    EXPECT_TRUE(UiSystem::Get().Sheet("Sheets/later").empty());
+    for (const char* extension : {".png", ".json"})
+        std::filesystem::copy_file(root / "Sheets" / (std::string("icons") + extension),
+                                   root / "Sheets" / (std::string("later") + extension));
+    EXPECT_FALSE(UiSystem::Get().Sheet("Sheets/later").empty());
+    UiSystem::Get().Reset();
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(ImageTest, ACutOutLeavesItsRectUndrawnWhileActive) {
     Image& image = MakeImage();
     SceneObject& hole = Child(image.Owner(), "Hole", {40, 20});

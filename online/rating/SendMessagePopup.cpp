@@ -8,6 +8,7 @@
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/InputField.h"
 #include "shell/localization/RtlText.h"
+#include "shell/widgets/LoadingDots.h"
 
 namespace tg {
 namespace {
@@ -102,8 +103,10 @@ void SendMessagePopup::SetPanels(bool send, bool button, bool loading, bool erro
 }
 
 void SendMessagePopup::ShowSendButton() { SetPanels(true, true, false, false, false); }
-// The loading panel's dots pulse while it is shown.
-void SendMessagePopup::ShowLoading() { SetPanels(true, false, true, false, false); }
+void SendMessagePopup::ShowLoading() {
+    SetPanels(true, false, true, false, false);
+    if (loadingPanel) LoadingDots::ShowLoading(*loadingPanel);
+}
 void SendMessagePopup::ShowError() { SetPanels(true, true, false, true, false); }
 void SendMessagePopup::ShowSuccess() { SetPanels(false, false, false, false, true); }
 
