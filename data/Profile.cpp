@@ -213,6 +213,7 @@ void Profile::ImportPorofile(const ExportPorfileEnvelope& profile) {
     TG_PROFILE_STORED_FIELDS(TG_IMPORT_FIELD)
 #undef TG_IMPORT_FIELD
     RepairSkillLists("Profile:ImportPorofile()");
+    replacedThisRun = true;
     Save();
     if (importAchievements) importAchievements(profile.achivementAsJson);
 }

@@ -123,6 +123,9 @@ public:
     Dictionary::WordFormat wordFormat = Dictionary::WordFormat::HiraganaKanji;
     int heartsPerExam = 0;        // only a load changes it
     bool showDeleteWords = false; // only a load changes it
+    // Not stored: an import or a restore brought another learner in this run,
+    // whose values a late first start's initial values must not overwrite.
+    bool replacedThisRun = false;
 
     // The one profile of the run, made on first use.
     static Profile& instance();

@@ -152,6 +152,7 @@ bool AccountService::ApplySaveFiles(std::span<const std::uint8_t> archive) {
     achievements.Apply(LiveAchievements());
     adStats.Apply(LiveAdStats());
     profile.Apply(&Profile::instance());
+    Profile::instance().replacedThisRun = true;
     return true;
 }
 

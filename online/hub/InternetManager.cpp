@@ -150,7 +150,8 @@ void InternetManager::ApplyFetchedValues() {
 void InternetManager::ApplyActiveValues() {
     Profile& profile = Profile::instance();
     const auto text = [this](const char* key) { return remoteConfig->GetValue(key).StringValue(); };
-    if (profile.isFirstTimeStart) {
+    // A learner an import or a restore brought keeps its own values, however late the activation comes.
+    if (profile.isFirstTimeStart && !profile.replacedThisRun) {
         // A value that does not read ends the step there: what follows stays for the next fetch.
         const std::optional<int> coin = WholeNumber(text("initial_coin"));
         if (!coin) return;

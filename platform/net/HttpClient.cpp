@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace tg {
@@ -22,6 +23,11 @@ struct HttpClient::Transfer {
     std::string body;
     bool overCap = false;
     std::size_t cap = 0;
+    // Bytes moved either way in this hop, -1 before its exchange begins, and when that count last changed.
+    curl_off_t moved = -1;
+    std::chrono::steady_clock::time_point lastMoved;
+    std::chrono::seconds idleLimit{0};
+    bool idle = false;
     Ref<Object> owner;
     Completion done;
 
@@ -50,6 +56,25 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     }
     transfer.body.append(data, bytes);
     return bytes;
+}
+
+// libcurl's own low-speed check averages over its last seconds, so right after
+// an upload it would fire late; this one counts from the last byte itself.
+int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    auto& transfer = *static_cast<HttpClient::Transfer*>(user);
+    const auto now = std::chrono::steady_clock::now();
+    // The way there has the connect time-out; the quiet time starts with the exchange.
+    curl_off_t begun = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_PRETRANSFER_TIME_T, &begun);
+    const curl_off_t moved = begun > 0 ? received + sent : -1;
+    if (moved != transfer.moved) {
+        transfer.moved = moved;
+        transfer.lastMoved = now;
+        return 0;
+    }
+    if (moved < 0 || now - transfer.lastMoved < transfer.idleLimit) return 0;
+    transfer.idle = true;
+    return 1; // aborts the transfer
 }
 
 std::string Encode(CURL* easy, const HttpFields& fields) {
@@ -168,6 +193,9 @@ void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
     transfer->cap = settings_.maxBodyBytes;
     transfer->body.clear();
     transfer->overCap = false;
+    transfer->moved = -1;
+    transfer->idle = false;
+    transfer->idleLimit = std::chrono::seconds(settings_.idleTimeoutSeconds);
     curl_easy_reset(easy);
     curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -176,8 +204,9 @@ void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings_.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, settings_.idleTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
@@ -251,7 +280,9 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
         }
     } else {
         response.failed = true;
-        response.error = owned->overCap ? "reply body over the size limit" : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        response.error = owned->overCap ? "reply body over the size limit"
+                         : owned->idle  ? curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)
+                                        : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     }
     if (response.failed)
         Log::Warning("HttpClient:Finish() " + std::string(owned->post ? "POST" : "GET") + " '" + owned->url +

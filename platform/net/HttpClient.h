@@ -29,7 +29,7 @@ struct HttpSettings {
     // A PEM bundle to trust instead of the system's authorities; empty: the system store.
     std::string caFile;
     long connectTimeoutMs = 15'000;
-    // A transfer that receives no byte for this long fails.
+    // A transfer that moves no byte either way for this long, once connected, fails.
     long idleTimeoutSeconds = 30;
     std::size_t maxBodyBytes = 32u << 20;
 };

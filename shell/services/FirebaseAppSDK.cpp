@@ -7,6 +7,9 @@
 
 namespace tg::UniversalAnalytics {
 
+// Only while the service it checked is up: a fresh one (each test's) is unchecked again.
+bool FirebaseAppSDK::isReady() const { return _isReady && ServiceHost::Get().Started(); }
+
 void FirebaseAppSDK::CheckAndFixDependenciesAsync(std::function<void()> complete) {
     ServiceHost::Get().CheckDependencies([this, complete = std::move(complete)](DependencyStatus status) {
         if (status != DependencyStatus::Available) {

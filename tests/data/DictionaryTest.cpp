@@ -2,6 +2,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/services/NativeTextShaper.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,8 +70,7 @@ std::vector<int> Ids(const std::vector<DictionaryLesson>& lessons) {
 class DictionaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("tg-dictionary-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = test::TempPath("dictionary");
         fs::remove_all(root);
         Resources::SetRoot(root);
         previousSink = Log::SetSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });

@@ -6,6 +6,7 @@
 #include "data/achievements/AchievementTemplates.h"
 #include "platform/crypto/ZipArchiver.h"
 #include "tests/platform/core/LogCapture.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <gmock/gmock.h>
 
@@ -109,7 +110,7 @@ TEST_F(AccountServiceTest, TheUploadedArchiveHoldsTheThreeSaveFilesInOrderAsThei
     const auto requests = peer->Requests();
     ASSERT_FALSE(requests.empty());
     ASSERT_EQ(requests.back().files.size(), 1u);
-    const std::string zip = (std::filesystem::temp_directory_path() / "tg-online-upload.zip").string();
+    const std::string zip = TempPath("online-upload").string() + ".zip";
     std::ofstream(zip, std::ios::binary) << requests.back().files[0].content;
     EXPECT_EQ(Shell("unzip -Z1 " + zip), "achivement.crypt\nadstats.crypt\nprofile.crypt\n");
     const auto [name, bytes] = SaveManager::GetSaveFile(ProfileSaveFile::instance(), &Profile::instance());

@@ -1,7 +1,9 @@
 #include "OnlineFixture.h"
 
+#include "online/account/AccountService.h"
 #include "online/hub/InternetManager.h"
 #include "platform/core/Clock.h"
+#include "platform/crypto/ZipArchiver.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/LocalizationContent.h"
 #include "platform/services/LocalizationTable.h"
@@ -15,6 +17,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace tg::test {
 namespace {
@@ -95,6 +100,41 @@ TEST_F(InternetManagerTest, AnInitialValueThatDoesNotReadEndsTheStepThere) {
     EXPECT_EQ(profile.offlineRunTime, 1800);
     EXPECT_EQ(profile.crossPromoGateTime, 0);
     EXPECT_EQ(profile.notificationPermissionGateTime, 0);
+}
+
+TEST_F(InternetManagerTest, ALearnerAnImportOrARestoreBroughtBeforeTheActivationKeepsItsValues) {
+    WriteData("remote_config.json", R"({"initial_coin": 777, "initial_speaker": "Neyumi"})");
+    const std::vector<std::pair<const char*, std::function<void(Profile&)>>> replacements{
+        {"import",
+         [](Profile& profile) {
+             ExportPorfileEnvelope envelope = profile.ExportPorofile();
+             envelope.coin = 321;
+             profile.ImportPorofile(envelope);
+         }},
+        {"restore",
+         [](Profile& profile) {
+             profile.coin = 321;
+             const ZipArchiver::Bytes copy = AccountService::PackSaveFiles();
+             profile.coin = 5;
+             ASSERT_TRUE(AccountService::ApplySaveFiles(copy));
+         }},
+    };
+    for (const auto& [name, replace] : replacements) {
+        SCOPED_TRACE(name);
+        Profile& profile = Profile::instance();
+        profile.replacedThisRun = false;
+        profile.speaker = Profile::SpeakerType::Hakuren;
+        profile.crossPromoGateTime = 0;
+        InternetManager& hub = MakeHub();
+        replace(profile); // still a first start: the activation comes frames later
+        ASSERT_TRUE(profile.isFirstTimeStart);
+        Frames(8);
+        EXPECT_EQ(profile.coin, 321);
+        EXPECT_EQ(profile.speaker, Profile::SpeakerType::Hakuren);
+        EXPECT_EQ(profile.crossPromoGateTime, MinutesAhead(4320)); // the gates are armed all the same
+        Destroy(hub.Owner());
+        Frame();
+    }
 }
 
 TEST_F(InternetManagerTest, WithoutTheServiceNothingIsRegisteredFetchedOrArmed) {

@@ -44,6 +44,7 @@ protected:
         profile.lastSyncTime = 0;
         profile.coin = 500;
         profile.isFirstTimeStart = true;
+        profile.replacedThisRun = false;
         profile.crossPromoGateTime = profile.tovrikPromoGateTime = profile.notificationPermissionGateTime = 0;
         desk->SetClock([this] { return deskNow.load(); });
     }

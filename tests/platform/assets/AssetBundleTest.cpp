@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "tests/platform/assets/BundleTestFiles.h"
 #include "tests/platform/core/LogCapture.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,7 @@ bool HasLine(const LogCapture& log, std::string_view part) {
 class AssetBundleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tg-bundle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = TempPath("bundle");
         std::filesystem::remove_all(folder_);
         file_ = folder_ / "cards" / "1.bundle";
         // Two pixels: opaque red, then half-transparent blue.

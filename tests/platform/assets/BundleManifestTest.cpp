@@ -2,6 +2,7 @@
 
 #include "platform/assets/Resources.h"
 #include "tests/platform/core/LogCapture.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(BundleManifestTest, RefusesWhatIsNotAListOfBundles) {
 }
 
 TEST(BundleManifestTest, LoadsTheResourceBesideItsBundles) {
-    const auto root = std::filesystem::temp_directory_path() / "tg-manifest-test";
+    const auto root = test::TempPath("manifest");
     std::filesystem::create_directories(root);
     std::ofstream(root / "Android.json") << R"({"folder": "bundles", "bundles": [{"name": "cards/1.bundle", "hash": "aa"}]})";
     Resources::SetRoot(root);

@@ -1,4 +1,5 @@
 #include "platform/assets/Resources.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 using namespace tg;
 
 TEST(ResourcesTest, LoadsByPathWithoutExtensionAndStaysInsideTheRoot) {
-    const auto root = std::filesystem::temp_directory_path() / "tg-resources-test";
+    const auto root = test::TempPath("resources");
     std::filesystem::create_directories(root / "Dictionary1");
     std::ofstream(root / "Dictionary1" / "ja.json") << R"({"version":"1"})";
     std::ofstream(root / "secret.json") << "outside";

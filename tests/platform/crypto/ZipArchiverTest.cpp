@@ -1,5 +1,6 @@
 #include "platform/crypto/GZipManager.h"
 #include "platform/crypto/ZipArchiver.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ std::string Shell(const std::string& command) {
 class ZipArchiverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tg-zip-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = test::TempPath("zip");
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

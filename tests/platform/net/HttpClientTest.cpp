@@ -96,6 +96,26 @@ TEST_F(HttpClientTest, NetworkFailuresHandOnAnEmptyBody) {
     EXPECT_TRUE(Fetch("http://127.0.0.1:1/refused")->failed);
 }
 
+TEST_F(HttpClientTest, TheIdleLimitCountsFromTheLastByteAlsoRightAfterAnUpload) {
+    TestPeer peer;
+    peer.Script("/stall", {.shape = TestPeer::Shape::Stall});
+    peer.Script("/late", {.body = "ok", .delaySeconds = 0.5});
+    client_.Configure({.idleTimeoutSeconds = 1});
+    const auto start = std::chrono::steady_clock::now();
+    const auto stalled = Post(peer.BaseUrl() + "/stall", {{"save", std::string(1 << 20, 'x')}});
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(stalled);
+    EXPECT_TRUE(stalled->failed);
+    EXPECT_GE(took.count(), 1.0);
+    EXPECT_LT(took.count(), 3.0) << "a rate averaged over the last seconds would keep the upload alive for longer";
+    EXPECT_THAT(log_, HasSubstr("Timeout was reached"));
+
+    const auto late = Post(peer.BaseUrl() + "/late", {{"save", "x"}});
+    ASSERT_TRUE(late);
+    EXPECT_FALSE(late->failed) << "a quiet spell shorter than the limit";
+    EXPECT_EQ(late->body, "ok");
+}
+
 TEST_F(HttpClientTest, OnlyHttpsAndLoopbackHttpAreReached) {
     struct Case {
         const char* url;

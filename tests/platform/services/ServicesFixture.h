@@ -5,9 +5,9 @@
 #include "platform/core/Json.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/ServiceHost.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,10 +22,7 @@ namespace tg::test {
 class ServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The process id keeps apart the runs of two checkouts at the same time.
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tg-services-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = TempPath("services");
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         previousFolder_ = DataFolder::Path();

@@ -3,6 +3,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Build.h"
 #include "platform/ui/Image.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <filesystem>
 #include <set>
@@ -179,7 +180,7 @@ TEST_F(ImageTest, ShapesAreAntiAliasedCachedAndSliced) {
 }
 
 TEST_F(ImageTest, SpriteSheetsAreDecodedOncePerRendererAndRetriedWhileMissing) {
-    const auto root = std::filesystem::temp_directory_path() / "tg-sheet-test";
+    const auto root = TempPath("sheet");
     std::filesystem::create_directories(root / "Sheets");
     Resources::SetRoot(root);
     EXPECT_TRUE(UiSystem::Get().Sheet("Sheets/icons").empty());

@@ -9,6 +9,7 @@
 #include "platform/ui/UiSystem.h"
 #include "tests/platform/assets/BundleTestFiles.h"
 #include "tests/platform/core/LogCapture.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,7 @@ protected:
     static void TearDownTestSuite() { delete renderer_; }
 
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("tg-asset-manager-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = test::TempPath("asset-manager");
         std::filesystem::remove_all(root_);
         const auto bundles = root_ / "bundles";
         WriteZip(bundles / "cards/1.bundle", {{"apple.png", PngBytes(4, 2, std::vector<std::uint32_t>(8, 0xff0000ff))},
