@@ -33,8 +33,8 @@ void Write::PrepareTutorial() {
     Ref<Write> self(this);
     if (specialCharacterTutorial.Prepare(*this, [self](TutorialStep& step) {
             if (self && self->letterListControler && step.Owner().Name() == "Step1")
-                LessonTour::Aim(step, {"Membrane Hole Keyboard", "Arrow Keyboard"},
-                                self->letterListControler->cardContainer);
+                step.Aim({"Membrane Hole Keyboard", "Arrow Keyboard"},
+                         self->letterListControler->cardContainer);
         }))
         specialCharacterTutorial.HookOn(questionControler->OnShowQuestion, Ref<Object>(questionControler.Get()),
                                         [self] { return self && self->showSpecialCharacterTutorial; });
