@@ -4,6 +4,7 @@
 // restoring a copy with 5,000 word records from the loopback service, from the
 // restore button to asking for "Main" (under 150 ms).
 #include "HeadlessUi.h"
+#include "WellUsedSkill.h"
 
 #include "data/Profile.h"
 #include "data/SaveManager.h"
@@ -31,26 +32,12 @@ namespace {
 using namespace tg;
 namespace fs = std::filesystem;
 
-constexpr int WordCount = 5000;
+constexpr std::size_t WordCount = bench::wellUsedLessons * bench::wellUsedWordsPerLesson;
 
 std::size_t Words() {
     std::size_t count = 0;
     for (const auto& skill : Profile::instance().wordProgress.list) count += skill.wordList.size();
     return count;
-}
-
-void AddWords() {
-    Profile& profile = Profile::instance();
-    const std::int64_t now = Profile::UnixTimestamp();
-    for (int i = 0; i < WordCount; ++i) {
-        const int lesson = 1 + i / 10;
-        profile.wordProgress.list[i % 3].wordList.push_back({.id = std::to_string(lesson) + "_" + std::to_string(i % 10 + 1),
-                                                             .reviewStep = i % 8,
-                                                             .reviewTime = now - i * 60,
-                                                             .correct = i % 13,
-                                                             .history = {1, 0, 1, 1, 0},
-                                                             .uTimestamp = now - i});
-    }
 }
 
 // A learner with an account and 5,000 word records in a data folder of its own, under a canvas with a popup layer.
@@ -67,7 +54,7 @@ public:
         profile.user = "u1";
         profile.pass = "p1";
         profile.lastSyncTime = Profile::UnixTimestamp() - 3600;
-        if (Words() == 0) AddWords();
+        if (Words() == 0) bench::FillWellUsedProfile(profile);
         profile.Save();
         layer = &SceneObject::Create(bench::HeadlessUi::MakeCanvas(), "PopupLayer");
         layer->Transform().Stretch();

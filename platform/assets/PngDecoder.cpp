@@ -1,11 +1,12 @@
 #include "platform/assets/PngDecoder.h"
 
-#include <SDL2/SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <new>
+#include <vector>
 
 namespace tg {
 namespace {
@@ -18,8 +19,7 @@ std::uint32_t BigEndian32(const std::byte* at) {
            std::to_integer<std::uint32_t>(at[2]) << 8 | std::to_integer<std::uint32_t>(at[3]);
 }
 
-// Empty when the bytes start as a PNG of a sane size, else the reason. The
-// decoder picks a format by its own look at the bytes, whatever it is told.
+// Empty when the bytes start as a PNG of a sane size, else the reason.
 std::string PngProblem(std::span<const std::byte> bytes) {
     static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, sizeof signature) != 0 ||
@@ -31,28 +31,79 @@ std::string PngProblem(std::span<const std::byte> bytes) {
     return {};
 }
 
+// libpng reports failures by jumping out of the read; nothing that needs a
+// destructor lives between the jump point and the read.
+struct Reader {
+    std::span<const std::byte> bytes;
+    std::size_t at = 0;
+    char message[128] = "a damaged PNG picture";
+};
+
+void ReadBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto* reader = static_cast<Reader*>(png_get_io_ptr(png));
+    if (count > reader->bytes.size() - reader->at) png_error(png, "the picture ends early");
+    std::memcpy(out, reader->bytes.data() + reader->at, count);
+    reader->at += count;
+}
+
+void Failed(png_structp png, png_const_charp message) {
+    auto* reader = static_cast<Reader*>(png_get_error_ptr(png));
+    std::strncpy(reader->message, message, sizeof reader->message - 1);
+    png_longjmp(png, 1);
+}
+
+void Ignored(png_structp, png_const_charp) {}
+
+// Every kind of PNG to 8-bit RGBA: palettes and low depths expanded, a
+// transparent colour to alpha 0, 16-bit samples cut to their high byte, grey
+// repeated in R, G and B, opaque alpha added where the file has none.
+bool ReadInto(Reader& reader, png_structp png, png_infop info, RgbaImage& image, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &reader, ReadBytes);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const std::size_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != width * 4) png_error(png, "an unexpected pixel layout");
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(width * 4 * height);
+    rows.resize(height);
+    for (std::size_t y = 0; y < height; ++y) rows[y] = image.pixels.data() + y * width * 4;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
 } // namespace
 
 std::optional<RgbaImage> PngDecoder::Decode(std::span<const std::byte> bytes, std::string& error) {
     if (error = PngProblem(bytes); !error.empty()) return std::nullopt;
-    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = IMG_GetError();
-        return std::nullopt;
-    }
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(rgba, SDL_FreeSurface);
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    RgbaImage image{rgba->w, rgba->h, {}};
-    try {
-        image.pixels.resize(row * rgba->h);
-    } catch (const std::bad_alloc&) {
+    Reader reader{bytes};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, Failed, Ignored);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
         error = "out of memory";
         return std::nullopt;
     }
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) std::memcpy(image.pixels.data() + y * row, source + y * rgba->pitch, row);
+    RgbaImage image;
+    std::vector<png_bytep> rows;
+    bool read = false;
+    try {
+        read = ReadInto(reader, png, info, image, rows);
+    } catch (const std::bad_alloc&) {
+        std::strcpy(reader.message, "out of memory");
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read) {
+        error = reader.message;
+        return std::nullopt;
+    }
     return image;
 }
 

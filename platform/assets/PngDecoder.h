@@ -9,7 +9,7 @@
 
 namespace tg {
 
-// PNG bytes to straight RGBA pixels (SDL2_image).
+// PNG bytes to straight RGBA pixels (libpng).
 class PngDecoder {
 public:
     // Nothing, and the decoder's reason in `error`, when the bytes are no PNG.

@@ -47,7 +47,7 @@ public:
 
     // RGBA8 pixels, row-major, top row first.
     virtual std::shared_ptr<Texture> CreateTexture(int width, int height, const void* rgba) = 0;
-    // A PNG or other image file; null (and a logged error) when it cannot be read.
+    // A PNG file; null (and a logged error) when it cannot be read.
     virtual std::shared_ptr<Texture> LoadTexture(const std::string& path) = 0;
     // Writes the last presented frame as PNG; false and a logged error on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;

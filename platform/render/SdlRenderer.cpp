@@ -1,14 +1,19 @@
 #include "platform/render/SdlRenderer.h"
 
+#include "platform/assets/PngDecoder.h"
+#include "platform/assets/PngEncoder.h"
 #include "platform/core/Log.h"
 #include "platform/render/SdlVideo.h"
 #include "platform/render/Texture.h"
 #include "platform/render/SoftwareQuads.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
 
 namespace tg {
 
@@ -322,16 +327,16 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, kFormat, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!argb) {
-        Log::Error("SdlRenderer:LoadTexture() cannot read '" + path + "': " + IMG_GetError());
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error = in.bad() || bytes.empty() ? "cannot read the file" : "";
+    std::optional<RgbaImage> image;
+    if (error.empty()) image = PngDecoder::Decode(std::as_bytes(std::span(bytes)), error);
+    if (!image) {
+        Log::Error("SdlRenderer:LoadTexture() cannot read '" + path + "': " + error);
         return nullptr;
     }
-    auto texture = MakeTexture(argb);
-    SDL_FreeSurface(argb);
-    return texture;
+    return CreateTexture(image->width, image->height, image->pixels.data());
 }
 
 bool SdlRenderer::ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) {
@@ -366,11 +371,23 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     std::vector<std::uint32_t> pixels;
     int w = 0, h = 0;
     if (!ReadPixels(pixels, w, h)) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, kFormat);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (surface) SDL_FreeSurface(surface);
-    if (!saved) Log::Error("SdlRenderer:SaveScreenshot() cannot write '" + path + "': " + IMG_GetError());
-    return saved;
+    // The file is opened before the picture is encoded: whoever waits for it
+    // learns that the frame is ready as soon as it is.
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    std::string error = file ? "" : "cannot open the file";
+    if (file) {
+        std::vector<std::uint8_t> rgba(pixels.size() * 4);
+        SDL_ConvertPixels(w, h, kFormat, pixels.data(), w * 4, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
+        try {
+            const std::vector<std::uint8_t> png = PngEncoder::Encode(rgba, w, h);
+            if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size() || std::fflush(file.get()) != 0)
+                error = "cannot write the file";
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+    }
+    if (!error.empty()) Log::Error("SdlRenderer:SaveScreenshot() cannot write '" + path + "': " + error);
+    return error.empty();
 }
 
 } // namespace tg

@@ -7,7 +7,7 @@
 #include "tools/common/ToolArguments.h"
 #include "tools/pictures/EmojiPainter.h"
 #include "tools/pictures/PictureRecipe.h"
-#include "tools/pictures/PngEncoder.h"
+#include "platform/assets/PngEncoder.h"
 
 #include <nlohmann/json.hpp>
 

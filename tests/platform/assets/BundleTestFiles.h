@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/assets/PngEncoder.h"
 #include "platform/crypto/Md5.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <zip.h>
 
 #include <cstddef>
@@ -22,22 +21,14 @@ using Bytes = std::vector<std::byte>;
 
 // A PNG of one colour per pixel, given as 0xRRGGBBAA, row by row from the top.
 inline Bytes PngBytes(int width, int height, const std::vector<std::uint32_t>& colours) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t c = colours.at(static_cast<std::size_t>(y * width + x));
-            const std::uint8_t rgba[4] = {std::uint8_t(c >> 24), std::uint8_t(c >> 16), std::uint8_t(c >> 8),
-                                          std::uint8_t(c)};
-            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, rgba, 4);
-        }
-    Bytes buffer(std::size_t(4) * width * height + (1 << 16));
-    SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    const bool saved = IMG_SavePNG_RW(surface, out, 0) == 0;
-    buffer.resize(static_cast<std::size_t>(SDL_RWtell(out)));
-    SDL_RWclose(out);
-    SDL_FreeSurface(surface);
-    if (!saved) throw std::runtime_error("PngBytes: cannot encode");
-    return buffer;
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < width * height; ++i) {
+        const std::uint32_t c = colours.at(static_cast<std::size_t>(i));
+        rgba.insert(rgba.end(), {std::uint8_t(c >> 24), std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)});
+    }
+    const std::vector<std::uint8_t> png = PngEncoder::Encode(rgba, width, height);
+    const auto* bytes = reinterpret_cast<const std::byte*>(png.data());
+    return Bytes(bytes, bytes + png.size());
 }
 
 // A mono 16-bit WAV of the given number of sample frames at 8000 Hz.

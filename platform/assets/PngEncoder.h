@@ -6,9 +6,10 @@
 
 namespace tg {
 
+// Straight RGBA pixels to PNG bytes (libpng).
 class PngEncoder {
 public:
-    // Straight-alpha RGBA pixels, top row first. Throws std::runtime_error.
+    // RGBA, four bytes a pixel, top row first. Throws std::runtime_error.
     static std::vector<std::uint8_t> Encode(std::span<const std::uint8_t> rgba, int width, int height);
 };
 
