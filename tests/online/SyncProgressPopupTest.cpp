@@ -1,5 +1,6 @@
 #include "OnlineFixture.h"
 
+#include "data/Dictionary.h"
 #include "data/achievements/AchievementManager.h"
 #include "data/achievements/AchievementTemplates.h"
 #include "online/hub/InternetManager.h"
@@ -289,6 +290,7 @@ TEST_F(SyncProgressPopupTest, TheTransferDialogShowsThePinAndEachImportFailureLe
     Account();
     Profile& profile = Profile::instance();
     profile.coin = 321;
+    profile.language = Dictionary::LanguageType::German;
     profile.Save();
     SyncProgressPopup& sync = Popup();
     sync.ShowMain();
@@ -329,8 +331,11 @@ TEST_F(SyncProgressPopupTest, TheTransferDialogShowsThePinAndEachImportFailureLe
 
     desk->ClearFaults();
     profile.coin = 5;
+    profile.language = Dictionary::LanguageType::English;
     import(pin);
     EXPECT_EQ(profile.coin, 321);
+    // The imported learner's interface language, as at start-up.
+    EXPECT_EQ(LocalizationTable::CurrentLanguage(), Dictionary::LanguageToCode(Dictionary::LanguageType::German));
 }
 
 } // namespace
