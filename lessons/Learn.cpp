@@ -18,12 +18,6 @@ void Learn::Build(Scene& scene) { LessonArt::BuildScreen<Learn>(scene); }
 
 Learn::Learn() : lessonTutorial(LessonTourArt::Lesson()), disableImageTutorial(LessonTourArt::DisableImage()) {}
 
-void Learn::Start() {
-    Lesson::Start();
-    Ref<Learn> self(this);
-    if (SideMenu::instance) SideMenu::instance->OnTutorial.Add([self] { if (self) self->ReplayTutorial(); });
-}
-
 void Learn::PrepareTutorial() {
     Ref<Learn> self(this);
     if (lessonType == Profile::LessonType::Lesson) {

@@ -19,8 +19,6 @@ Listen::Listen() : repeatAudioTutorial(LessonTourArt::RepeatAudio()) {}
 void Listen::Start() {
     Lesson::Start();
     if (IsExam() && SideMenu::instance) SideMenu::instance->HideTutorial();
-    Ref<Listen> self(this);
-    if (SideMenu::instance) SideMenu::instance->OnTutorial.Add([self] { if (self) self->ReplayTutorial(); });
 }
 
 void Listen::PrepareTutorial() {

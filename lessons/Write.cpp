@@ -10,7 +10,6 @@
 #include "platform/core/UnicodeText.h"
 #include "platform/core/Utf.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/menus/SideMenu.h"
 #include "shell/tutorial/TutorialStep.h"
 
 #include <array>
@@ -21,12 +20,6 @@ namespace tg {
 void Write::Build(Scene& scene) { LessonArt::BuildScreen<Write>(scene); }
 
 Write::Write() : specialCharacterTutorial(LessonTourArt::SpecialCharacter()) {}
-
-void Write::Start() {
-    Lesson::Start();
-    Ref<Write> self(this);
-    if (SideMenu::instance) SideMenu::instance->OnTutorial.Add([self] { if (self) self->ReplayTutorial(); });
-}
 
 void Write::PrepareTutorial() {
     if (!questionControler) return;
