@@ -6,16 +6,22 @@
 namespace tg {
 namespace {
 
-// The parent's rectangle in the parent's own space; for a root, the screen.
-Rect ParentRect(const SceneObject& owner) {
-    if (const SceneObject* parent = owner.Parent()) return parent->Transform().LocalRect();
-    const Vector2 screen = Engine::Get().ScreenSize();
-    return {0, 0, screen.x, screen.y};
+void Corners(const Affine2D& m, const Rect& r, Vector2 out[4]) {
+    out[0] = m.Apply({r.x, r.y});
+    out[1] = m.Apply({r.x, r.Top()});
+    out[2] = m.Apply({r.Right(), r.Top()});
+    out[3] = m.Apply({r.Right(), r.y});
 }
 
 } // namespace
 
-Vector2 RectTransform::ParentSize() const { return ParentRect(owner_).Size(); }
+Rect RectTransform::ParentRect() const {
+    if (const SceneObject* parent = owner_.Parent()) return parent->Transform().LocalRect();
+    const Vector2 screen = Engine::Get().ScreenSize();
+    return {0, 0, screen.x, screen.y};
+}
+
+Vector2 RectTransform::ParentSize() const { return ParentRect().Size(); }
 
 RectTransform& RectTransform::SetOffsets(Vector2 offsetMin, Vector2 offsetMax) {
     sizeDelta = offsetMax - offsetMin;
@@ -31,38 +37,42 @@ RectTransform& RectTransform::SetSize(Vector2 size) {
     return *this;
 }
 
-Rect RectTransform::LocalRect() const {
-    const Vector2 size = (anchorMax - anchorMin).Scale(ParentSize()) + sizeDelta;
+Rect RectTransform::LocalRect() const { return LocalRectWithin(ParentRect()); }
+
+Rect RectTransform::LocalRectWithin(const Rect& parentRect) const {
+    const Vector2 size = (anchorMax - anchorMin).Scale(parentRect.Size()) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::PivotInParent() const {
-    const Rect parent = ParentRect(owner_);
+Vector2 RectTransform::PivotInParent() const { return PivotWithin(ParentRect()); }
+
+Vector2 RectTransform::PivotWithin(const Rect& parent) const {
     const Vector2 anchorLow = parent.Min() + anchorMin.Scale(parent.Size());
     const Vector2 anchorHigh = parent.Min() + anchorMax.Scale(parent.Size());
     return anchorLow + (anchorHigh - anchorLow).Scale(pivot) + anchoredPosition;
 }
 
 Affine2D RectTransform::LocalToWorld() const {
-    Affine2D local = Affine2D::Translation(PivotInParent());
+    const SceneObject* parent = owner_.Parent();
+    if (!parent) return LocalToWorldWithin(ParentRect(), nullptr);
+    const Affine2D parentToWorld = parent->Transform().LocalToWorld();
+    return LocalToWorldWithin(ParentRect(), &parentToWorld);
+}
+
+Affine2D RectTransform::LocalToWorldWithin(const Rect& parentRect, const Affine2D* parentToWorld) const {
+    Affine2D local = Affine2D::Translation(PivotWithin(parentRect));
     if (localRotation != 0) local = local * Affine2D::Rotation(localRotation);
     if (localScale != Vector2{1, 1}) local = local * Affine2D::Scaling(localScale);
-    if (const SceneObject* parent = owner_.Parent()) return parent->Transform().LocalToWorld() * local;
-    return local;
+    return parentToWorld ? *parentToWorld * local : local;
 }
 
-void RectTransform::WorldCorners(Vector2 out[4]) const {
-    const Affine2D m = LocalToWorld();
-    const Rect r = LocalRect();
-    out[0] = m.Apply({r.x, r.y});
-    out[1] = m.Apply({r.x, r.Top()});
-    out[2] = m.Apply({r.Right(), r.Top()});
-    out[3] = m.Apply({r.Right(), r.y});
-}
+void RectTransform::WorldCorners(Vector2 out[4]) const { Corners(LocalToWorld(), LocalRect(), out); }
 
-Rect RectTransform::WorldRect() const {
+Rect RectTransform::WorldRect() const { return WorldBounds(LocalToWorld(), LocalRect()); }
+
+Rect RectTransform::WorldBounds(const Affine2D& m, const Rect& r) {
     Vector2 c[4];
-    WorldCorners(c);
+    Corners(m, r, c);
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
     for (int i = 1; i < 4; ++i) {
         minX = std::min(minX, c[i].x);

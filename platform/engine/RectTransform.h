@@ -37,6 +37,8 @@ public:
     Vector2 PivotInParent() const;
     Vector2 Size() const { return LocalRect().Size(); }
     Vector2 ParentSize() const;
+    // The parent's rectangle in the parent's own space; for a root, the screen.
+    Rect ParentRect() const;
 
     // Own local space (rect coordinates relative to the pivot) to scene space.
     Affine2D LocalToWorld() const;
@@ -45,6 +47,16 @@ public:
     void WorldCorners(Vector2 out[4]) const;
     // Bounding box of the world corners.
     Rect WorldRect() const;
+
+    // LocalRect, PivotInParent and LocalToWorld for a known parent rectangle
+    // (in the parent's own space, or the screen for a root) and, below a root,
+    // the parent's LocalToWorld: walks down the tree pass them on instead of
+    // climbing to the root for every object. The results are the same.
+    Rect LocalRectWithin(const Rect& parentRect) const;
+    Vector2 PivotWithin(const Rect& parentRect) const;
+    Affine2D LocalToWorldWithin(const Rect& parentRect, const Affine2D* parentToWorld) const;
+    // Bounding box of a rectangle mapped to scene space.
+    static Rect WorldBounds(const Affine2D& toWorld, const Rect& rect);
     bool ContainsWorldPoint(Vector2 p) const;
     Vector2 WorldToLocal(Vector2 p) const { return LocalToWorld().Inverse().Apply(p); }
 

@@ -7,27 +7,38 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
 
-#include <typeinfo>
 #include <unordered_map>
 
 namespace tg {
+namespace {
 
-unsigned ComponentKind::Of(const Component& component) {
-    // Keyed by the type_info's address: a class seen through two copies of its
-    // type_info gets two entries, both right.
-    static std::unordered_map<const std::type_info*, unsigned> kinds;
-    const std::type_info* type = &typeid(component);
-    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
-    const Component* c = &component;
-    unsigned kind = 0;
-    if (dynamic_cast<const tg::Graphic*>(c)) kind |= Graphic;
-    if (dynamic_cast<const tg::CanvasGroup*>(c)) kind |= CanvasGroup;
-    if (dynamic_cast<const tg::Mask*>(c)) kind |= Mask;
-    if (dynamic_cast<const ILayoutElement*>(c)) kind |= LayoutElement;
-    if (dynamic_cast<const ILayoutController*>(c)) kind |= LayoutController;
-    if (dynamic_cast<const tg::LayoutElement*>(c)) kind |= LayoutOverride;
-    kinds.emplace(type, kind);
-    return kind;
+template <typename T>
+void LearnKind(const Component& c, unsigned bit, unsigned& kind, std::ptrdiff_t* offsets) {
+    const T* base = dynamic_cast<const T*>(&c);
+    if (!base) return;
+    kind |= bit;
+    offsets[std::countr_zero(bit)] = reinterpret_cast<const char*>(base) - reinterpret_cast<const char*>(&c);
+}
+
+} // namespace
+
+const ComponentKind::Entry& ComponentKind::Learn(const Component& component, const std::type_info* type) {
+    // Every class met, for when two classes take turns in one slot.
+    static std::unordered_map<const std::type_info*, Entry> known;
+    auto [it, isNew] = known.try_emplace(type);
+    Entry& entry = it->second;
+    if (isNew) {
+        entry.type = type;
+        LearnKind<tg::Graphic>(component, Graphic, entry.kind, entry.offsets);
+        LearnKind<tg::CanvasGroup>(component, CanvasGroup, entry.kind, entry.offsets);
+        LearnKind<tg::Mask>(component, Mask, entry.kind, entry.offsets);
+        LearnKind<ILayoutElement>(component, LayoutElement, entry.kind, entry.offsets);
+        LearnKind<ILayoutController>(component, LayoutController, entry.kind, entry.offsets);
+        LearnKind<tg::LayoutElement>(component, LayoutOverride, entry.kind, entry.offsets);
+    }
+    Entry& slot = recent_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % Slots];
+    slot = entry;
+    return slot;
 }
 
 } // namespace tg

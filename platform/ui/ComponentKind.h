@@ -2,12 +2,18 @@
 
 #include "platform/engine/Component.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+
 namespace tg {
 
 // What a component is to the UI layer, worked out once per class. Every frame
-// walks every object's components for layout and drawing, and a failing
-// dynamic_cast across interfaces costs string compares; with this only the
-// components that are the kind sought are cast.
+// walks every object's components for layout and drawing several times, and a
+// dynamic_cast across interfaces costs string compares: per class, the kinds
+// and where each kind's base lies in the object are learned once, with
+// dynamic_cast, and then found in a small table by the class's type_info.
 class ComponentKind {
 public:
     enum : unsigned {
@@ -19,13 +25,39 @@ public:
         LayoutOverride = 1u << 5,   // the LayoutElement component
     };
 
-    static unsigned Of(const Component& component);
+    static unsigned Of(const Component& component) { return Find(component).kind; }
 
-    // The component as T when it is of the kind, else null.
+    // The component as T when it is of the kind (one of the bits above, the one
+    // T stands for), else null.
     template <typename T>
     static T* As(Component& component, unsigned kind) {
-        return (Of(component) & kind) ? dynamic_cast<T*>(&component) : nullptr;
+        const Entry& entry = Find(component);
+        if (!(entry.kind & kind)) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + entry.offsets[std::countr_zero(kind)]);
     }
+
+private:
+    static constexpr int Kinds = 6;
+    static constexpr std::size_t Slots = 64;
+    struct Entry {
+        const std::type_info* type = nullptr;
+        unsigned kind = 0;
+        // From the Component base to each kind's base.
+        std::ptrdiff_t offsets[Kinds] = {};
+    };
+
+    static const Entry& Find(const Component& component) {
+        const std::type_info* type = &typeid(component);
+        const Entry& entry = recent_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % Slots];
+        return entry.type == type ? entry : Learn(component, type);
+    }
+    static const Entry& Learn(const Component& component, const std::type_info* type);
+
+    // The classes met last, by the address of their type_info; a class seen
+    // through two copies of its type_info gets two entries, both right.
+    static Entry recent_[Slots];
 };
+
+inline ComponentKind::Entry ComponentKind::recent_[ComponentKind::Slots];
 
 } // namespace tg

@@ -30,6 +30,8 @@ public:
     void PopClip();
     // Whether a scene-space rectangle can show inside the current clip.
     bool IsVisible(const Rect& sceneRect) const;
+    // Whether a clip is in force (without one, everything is visible).
+    bool Clipping() const { return !clips_.empty(); }
     // Draws the frame, in whole or within what changed, or has the renderer
     // show the last one again when nothing changed; true when it drew.
     bool End();

@@ -18,8 +18,14 @@ public:
 
     bool IsRaycastTarget() const override { return raycastTarget; }
 
+    // Where the widget lies this frame, as the walk that draws it found it.
+    struct Placement {
+        Rect rect;        // Transform().LocalRect()
+        Affine2D toWorld; // Transform().LocalToWorld()
+    };
+
     // Adds the widget's triangles; alpha is that of the enclosing canvas groups.
-    virtual void Draw(DrawList& list, float alpha) = 0;
+    virtual void Draw(DrawList& list, float alpha, const Placement& at) = 0;
 
 protected:
     // color and tint, with the groups' alpha.

@@ -92,10 +92,10 @@ void GridLayoutGroup::SetAlong(int axis) {
     }
 }
 
-void GridLayoutGroup::AddSettings(Hash& hash) const {
-    for (float v : {cellSize.x, cellSize.y, spacing.x, spacing.y}) hash.Add(v);
+void GridLayoutGroup::AddSettings(Inputs& inputs) const {
+    for (float v : {cellSize.x, cellSize.y, spacing.x, spacing.y}) inputs.Add(v);
     for (int v : {static_cast<int>(startCorner), static_cast<int>(startAxis), static_cast<int>(constraint), constraintCount})
-        hash.Add(v);
+        inputs.Add(v);
 }
 
 } // namespace tg

@@ -23,7 +23,7 @@ public:
 protected:
     void CalculateAlong(int axis) override;
     void SetAlong(int axis) override;
-    void AddSettings(Hash& hash) const override;
+    void AddSettings(Inputs& inputs) const override;
 
 private:
     // Cells that fit along an axis of the own rect.

@@ -93,11 +93,11 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::AddSettings(Hash& hash) const {
-    hash.Add(spacing);
+void HorizontalOrVerticalLayoutGroup::AddSettings(Inputs& inputs) const {
+    inputs.Add(spacing);
     for (bool b : {vertical_, childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight,
                    childScaleWidth, childScaleHeight})
-        hash.Add(b);
+        inputs.Add(b);
 }
 
 } // namespace tg

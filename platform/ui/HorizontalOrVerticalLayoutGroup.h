@@ -22,7 +22,7 @@ protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void CalculateAlong(int axis) override;
     void SetAlong(int axis) override;
-    void AddSettings(Hash& hash) const override;
+    void AddSettings(Inputs& inputs) const override;
 
 private:
     LayoutSizes ChildSizes(const Child& child, int axis) const;

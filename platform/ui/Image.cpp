@@ -29,14 +29,14 @@ struct Image::Mesh {
     }
 };
 
-void Image::Draw(DrawList& list, float alpha) {
-    Mesh mesh{list, sprite.texture.get(), Transform().LocalToWorld(), DrawColor(alpha), {0, 0, 1, 1}};
+void Image::Draw(DrawList& list, float alpha, const Placement& at) {
+    Mesh mesh{list, sprite.texture.get(), at.toWorld, DrawColor(alpha), {0, 0, 1, 1}};
     if (sprite) {
         const Rect px = sprite.PixelRect();
         const float w = static_cast<float>(sprite.texture->Width()), h = static_cast<float>(sprite.texture->Height());
         mesh.uv = {px.x / w, px.y / h, px.width / w, px.height / h};
     }
-    const Rect rect = Transform().LocalRect();
+    const Rect& rect = at.rect;
     switch (type) {
     case Type::Simple: DrawSimple(mesh, rect); break;
     case Type::Sliced:

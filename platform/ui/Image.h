@@ -31,7 +31,7 @@ public:
     // undrawn: the hole of a dimming overlay.
     Ref<SceneObject> cutOut;
 
-    void Draw(DrawList& list, float alpha) override;
+    void Draw(DrawList& list, float alpha, const Placement& at) override;
     // Preferred: the sprite's size; a sliced one its borders.
     LayoutSizes LayoutSizesAlong(int axis) override;
 

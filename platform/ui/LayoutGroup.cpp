@@ -3,18 +3,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/LayoutUtility.h"
 
-#include <bit>
 
 namespace tg {
-
-void LayoutGroup::Hash::Add(std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-        value_ ^= (v >> (i * 8)) & 0xFF;
-        value_ *= 1099511628211ull;
-    }
-}
-
-void LayoutGroup::Hash::Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
 
 void LayoutGroup::CalculateLayoutInput(int axis) {
     if (axis == 0) {
@@ -27,33 +17,34 @@ void LayoutGroup::CalculateLayoutInput(int axis) {
     CalculateAlong(axis);
 }
 
-std::uint64_t LayoutGroup::InputHash(int axis) const {
-    Hash hash;
-    hash.Add(axis);
-    const Vector2 size = Transform().Size();
-    hash.Add(size.x);
-    hash.Add(size.y);
-    for (float v : {padding.left, padding.right, padding.top, padding.bottom}) hash.Add(v);
-    hash.Add(static_cast<int>(childAlignment));
-    AddSettings(hash);
+void LayoutGroup::GatherInputs(int axis, Inputs& out) const {
+    out.Clear();
+    const Rect own = Transform().LocalRect();
+    out.Add(own.width);
+    out.Add(own.height);
+    for (float v : {padding.left, padding.right, padding.top, padding.bottom}) out.Add(v);
+    out.Add(static_cast<int>(childAlignment));
+    AddSettings(out);
     for (const Child& child : children_) {
-        hash.Add(static_cast<const void*>(child.rect));
-        for (Vector2 v : {child.rect->pivot, child.rect->localScale, child.rect->Size()}) {
-            hash.Add(v.x);
-            hash.Add(v.y);
+        out.Add(static_cast<const void*>(child.rect));
+        for (Vector2 v : {child.rect->pivot, child.rect->localScale, child.rect->LocalRectWithin(own).Size()}) {
+            out.Add(v.x);
+            out.Add(v.y);
         }
         const LayoutSizes& s = child.sizes[axis];
-        for (float v : {s.min, s.preferred, s.flexible}) hash.Add(v);
+        for (float v : {s.min, s.preferred, s.flexible}) out.Add(v);
     }
-    return hash.Value();
 }
 
 void LayoutGroup::SetLayout(int axis, bool force) {
-    const std::uint64_t hash = InputHash(axis);
-    if (!force && hash == lastHash_[axis]) return;
+    // Compared before anything is placed, so layouts nested in SetAlong may
+    // use it too.
+    static Inputs now;
+    GatherInputs(axis, now);
+    if (!force && now == laidOut_[axis]) return;
     SetAlong(axis);
     // The children as placed are the state to keep.
-    lastHash_[axis] = InputHash(axis);
+    GatherInputs(axis, laidOut_[axis]);
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {

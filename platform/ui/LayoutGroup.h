@@ -5,6 +5,7 @@
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -31,18 +32,23 @@ public:
     void SetLayout(int axis, bool force) override;
 
 protected:
-    // FNV-1a over the values an axis's layout depends on.
-    class Hash {
+    // The values an axis's layout depends on, kept to compare with the next
+    // frame's exactly.
+    class Inputs {
     public:
-        void Add(float v);
-        void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<unsigned>(v))); }
-        void Add(bool v) { Add(static_cast<std::uint64_t>(v)); }
-        void Add(const void* p) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
-        void Add(std::uint64_t v);
-        std::uint64_t Value() const { return value_; }
+        void Add(float v) { words_.push_back(std::bit_cast<std::uint32_t>(v)); }
+        void Add(int v) { words_.push_back(static_cast<std::uint32_t>(v)); }
+        void Add(bool v) { words_.push_back(v); }
+        void Add(const void* p) {
+            const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+            words_.push_back(static_cast<std::uint32_t>(address));
+            words_.push_back(static_cast<std::uint32_t>(address >> 32));
+        }
+        void Clear() { words_.clear(); }
+        bool operator==(const Inputs&) const = default;
 
     private:
-        std::uint64_t value_ = 14695981039346656037ull;
+        std::vector<std::uint32_t> words_;
     };
 
     // A child placed by the group, with its layout sizes as gathered this pass.
@@ -53,7 +59,7 @@ protected:
 
     virtual void CalculateAlong(int axis) = 0;
     virtual void SetAlong(int axis) = 0;
-    virtual void AddSettings(Hash& hash) const = 0;
+    virtual void AddSettings(Inputs& inputs) const = 0;
 
     const std::vector<Child>& RectChildren() const { return children_; }
     float PaddingAlong(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
@@ -68,10 +74,10 @@ protected:
     LayoutSizes sizes_[2];
 
 private:
-    std::uint64_t InputHash(int axis) const;
+    void GatherInputs(int axis, Inputs& out) const;
 
     std::vector<Child> children_;
-    std::uint64_t lastHash_[2] = {0, 0};
+    Inputs laidOut_[2]; // the inputs each axis was last laid out with; none before
 };
 
 } // namespace tg

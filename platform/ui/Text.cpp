@@ -22,9 +22,9 @@ float CanvasScale(const SceneObject& object) {
 
 } // namespace
 
-Text::Settings Text::Current() const {
+Text::Settings Text::Current(Vector2 size) const {
     return {fontSize,  lineSpacing, color.r,  color.g,   color.b,  CanvasScale(Owner()),
-            Transform().Size(), alignment, bold, wrap, upperCase, richText,
+            size, alignment, bold, wrap, upperCase, richText,
             UiSystem::Get().GetTextEngine()};
 }
 
@@ -50,8 +50,8 @@ void Text::BuildSpans(std::string_view source, const Settings& s, std::vector<Te
     for (TextSpan& span : out) span.size *= s.scale;
 }
 
-const TextLayoutResult& Text::Layout() {
-    const Settings now = Current();
+const TextLayoutResult& Text::Layout(Vector2 size) {
+    const Settings now = Current(size);
     if (valid_ && now == laidOut_ && text == laidOutText_) return layout_;
     laidOut_ = now;
     laidOutText_ = text;
@@ -64,24 +64,24 @@ const TextLayoutResult& Text::Layout() {
     return layout_;
 }
 
-int Text::LineCount() { return Layout().lineCount; }
+int Text::LineCount() { return Layout(Transform().Size()).lineCount; }
 
 int Text::CountLines(std::string_view otherText) {
-    const Settings s = Current();
+    const Settings s = Current(Transform().Size());
     if (!s.engine || otherText.empty()) return 0;
     std::vector<TextSpan> spans;
     BuildSpans(otherText, s, spans);
     return s.engine->CountLines(spans, Params(s));
 }
 
-float Text::PreferredWidth() { return Layout().preferredSize.x / laidOut_.scale; }
-float Text::PreferredHeight() { return Layout().preferredSize.y / laidOut_.scale; }
+float Text::PreferredWidth() { return Layout(Transform().Size()).preferredSize.x / laidOut_.scale; }
+float Text::PreferredHeight() { return Layout(Transform().Size()).preferredSize.y / laidOut_.scale; }
 
 LayoutSizes Text::LayoutSizesAlong(int axis) { return {0, axis == 0 ? PreferredWidth() : PreferredHeight(), -1}; }
 
 Rect Text::CaretRect() {
-    const TextLayoutResult& layout = Layout();
     const Rect r = Transform().LocalRect();
+    const TextLayoutResult& layout = Layout(r.Size());
     const float s = laidOut_.scale;
     if (!layout.pieces.empty()) {
         const Rect& last = layout.pieces.back().rect; // y down
@@ -93,11 +93,11 @@ Rect Text::CaretRect() {
     return {r.x + r.width * HorizontalFraction(alignment), top - line, 0, line};
 }
 
-void Text::Draw(DrawList& list, float alpha) {
-    const TextLayoutResult& layout = Layout();
+void Text::Draw(DrawList& list, float alpha, const Placement& at) {
+    const TextLayoutResult& layout = Layout(at.rect.Size());
     if (layout.pieces.empty()) return;
-    const Affine2D toWorld = Transform().LocalToWorld();
-    const Rect r = Transform().LocalRect();
+    const Affine2D& toWorld = at.toWorld;
+    const Rect& r = at.rect;
     const float s = laidOut_.scale;
     Color multiply = tint;
     multiply.a *= color.a * alpha;

@@ -38,7 +38,7 @@ public:
     // A zero-width box after the last character, local coordinates (input carets).
     Rect CaretRect();
 
-    void Draw(DrawList& list, float alpha) override;
+    void Draw(DrawList& list, float alpha, const Placement& at) override;
     LayoutSizes LayoutSizesAlong(int axis) override;
 
 private:
@@ -52,8 +52,9 @@ private:
         bool operator==(const Settings&) const = default;
     };
 
-    Settings Current() const;
-    const TextLayoutResult& Layout();
+    Settings Current(Vector2 size) const;
+    // Of the current text and settings in a rect of this size (the rect's own).
+    const TextLayoutResult& Layout(Vector2 size);
     void BuildSpans(std::string_view source, const Settings& settings, std::vector<TextSpan>& out) const;
     static TextLayoutParams Params(const Settings& settings);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -73,11 +74,12 @@ void UiSystem::LayoutAndDraw() {
     if (!renderer_) return;
     list_.Begin(*renderer_, Engine::Get().ScreenSize(), clearColor);
     for (SceneObject* root : roots_)
-        if (RootCanvas(*root)) Draw(*root, 1);
+        if (RootCanvas(*root)) Draw(*root, 1, root->Transform().ParentRect(), nullptr);
     list_.End();
 }
 
-void UiSystem::Draw(SceneObject& object, float alpha) {
+// Each object's place comes from its parent's, passed down the walk.
+void UiSystem::Draw(SceneObject& object, float alpha, const Rect& parentRect, const Affine2D* parentToWorld) {
     if (!object.ActiveSelf() || object.IsDestroying()) return;
     const Mask* mask = nullptr;
     bool hasGraphic = false;
@@ -90,13 +92,17 @@ void UiSystem::Draw(SceneObject& object, float alpha) {
         else if (auto* m = ComponentKind::As<const Mask>(*c, ComponentKind::Mask))
             mask = m;
     }
+    const RectTransform& transform = object.Transform();
+    const Graphic::Placement at{transform.LocalRectWithin(parentRect),
+                                transform.LocalToWorldWithin(parentRect, parentToWorld)};
     // Off-screen rows of a masked list cost nothing.
-    if (hasGraphic && alpha > 0 && (!mask || mask->showMaskGraphic) && list_.IsVisible(object.Transform().WorldRect()))
+    if (hasGraphic && alpha > 0 && (!mask || mask->showMaskGraphic) &&
+        (!list_.Clipping() || list_.IsVisible(RectTransform::WorldBounds(at.toWorld, at.rect))))
         for (const auto& c : object.Components())
             if (auto* graphic = ComponentKind::As<Graphic>(*c, ComponentKind::Graphic); graphic && graphic->Enabled())
-                graphic->Draw(list_, alpha);
-    if (mask) list_.PushClip(object.Transform().WorldRect());
-    for (const auto& child : object.Children()) Draw(*child, alpha);
+                graphic->Draw(list_, alpha, at);
+    if (mask) list_.PushClip(RectTransform::WorldBounds(at.toWorld, at.rect));
+    for (const auto& child : object.Children()) Draw(*child, alpha, at.rect, &at.toWorld);
     if (mask) list_.PopClip();
 }
 

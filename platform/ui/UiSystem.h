@@ -55,7 +55,7 @@ public:
     void Reset();
 
 private:
-    void Draw(SceneObject& object, float alpha);
+    void Draw(SceneObject& object, float alpha, const Rect& parentRect, const Affine2D* parentToWorld);
 
     Renderer* renderer_ = nullptr;
     TextEngine* textEngine_ = nullptr;

@@ -11,9 +11,9 @@ const std::string& RtlText::DisplayedText() {
     return text;
 }
 
-void RtlText::Draw(DrawList& list, float alpha) {
+void RtlText::Draw(DrawList& list, float alpha, const Placement& at) {
     Refresh();
-    Text::Draw(list, alpha);
+    Text::Draw(list, alpha, at);
 }
 
 LayoutSizes RtlText::LayoutSizesAlong(int axis) {

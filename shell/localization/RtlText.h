@@ -20,7 +20,7 @@ public:
     // The text as shown at the label's current size.
     const std::string& DisplayedText();
 
-    void Draw(DrawList& list, float alpha) override;
+    void Draw(DrawList& list, float alpha, const Placement& at) override;
     LayoutSizes LayoutSizesAlong(int axis) override;
 
 private:
