@@ -60,8 +60,7 @@ private:
         popup.Show();
     }
     static void AimAt(TutorialStep& step, SceneObject& control) {
-        for (const char* name : {TutorialArt::HoleName, TutorialArt::PointerName})
-            if (TutorialPointer* pointer = step.FindPointer(name)) pointer->PointToObject(&control);
+        step.Aim({TutorialArt::HoleName, TutorialArt::PointerName}, &control);
     }
     void ShowHint() {
         HintPopup::CreateInstance(FrameTemplates::HintPopup(), *popupLayer)

@@ -5,12 +5,10 @@
 // but not drawn: on the headless software renderer a changed full screen
 // costs its rasterizer some 15 ms, the same for every screen, which a device's
 // GPU does instead.
-#include "HeadlessUi.h"
+#include "ScreenBench.h"
 
 #include "data/Dictionary.h"
 #include "data/Profile.h"
-#include "platform/core/Build.h"
-#include "platform/core/DataFolder.h"
 #include "platform/ui/Image.h"
 #include "shell/assets/AssetManager.h"
 #include "trainers/dictionary/DictionarySearch.h"
@@ -24,27 +22,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <thread>
 
 namespace {
 
 using namespace tg;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Milliseconds;
 using Skill = Profile::SkillType;
-
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
 
 // The browser shown for Learn, over a learner of its own.
 class BrowserScene {
 public:
-    BrowserScene() : data_(std::filesystem::temp_directory_path() / "tangocho-bench-dictionary") {
-        std::filesystem::create_directories(data_);
-        DataFolder::SetPath(data_);
-        Resources::AddRoot(tg::Build::GeneratedDir());
+    BrowserScene() {
         Profile::instance();
         SceneObject& layer = SceneObject::Create(bench::HeadlessUi::MakeCanvas(), "PopupLayer");
         layer.Transform().Stretch();
@@ -52,27 +42,18 @@ public:
         browser->Show(Skill::Learn);
         Settle();
     }
-    ~BrowserScene() { std::filesystem::remove_all(data_); }
 
     bool Building() const { return browser->IsBuildingLessons() || browser->IsBuildingWords(); }
     // Frames until the lists are built: how many, and the longest in ms.
     std::pair<int, double> Settle() {
-        int frames = 0;
-        double longest = 0;
-        do {
-            const auto start = Clock::now();
-            bench::HeadlessUi::Frame();
-            longest = std::max(longest, Milliseconds(start));
-            ++frames;
-        } while (Building() && frames < 1000);
-        return {frames, longest};
+        return bench::FramesUntil([this] { return !Building(); }, 1000);
     }
 
     LessonDictionary* browser = nullptr;
 
 private:
     bench::HeadlessUi ui_{false};
-    std::filesystem::path data_;
+    bench::BenchDataFolder data_{"dictionary"};
 };
 
 void BM_SearchPerKeystroke(benchmark::State& state) {

@@ -3,11 +3,9 @@
 // to the next card (target: a game frame under 2 ms). Frames are laid out but
 // not drawn, as in the other screen benchmarks: the software rasterizer's cost
 // is the same for every screen and a device's GPU does it instead.
-#include "HeadlessUi.h"
+#include "ScreenBench.h"
 
 #include "data/Profile.h"
-#include "platform/core/Build.h"
-#include "platform/core/DataFolder.h"
 #include "platform/engine/Scene.h"
 #include "shell/widgets/ButtonAnimated.h"
 #include "trainers/truefalse/TrueFalse.h"
@@ -15,25 +13,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
 
 namespace {
 
 using namespace tg;
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+using bench::Clock;
+using bench::Milliseconds;
 
 class GameScene {
 public:
-    GameScene() : data_(std::filesystem::temp_directory_path() / "tangocho-bench-true-false") {
-        std::filesystem::create_directories(data_);
-        DataFolder::SetPath(data_);
-        Resources::AddRoot(tg::Build::GeneratedDir());
+    GameScene() {
         Profile::instance().MarkTutorialAsCompleted(TrueFalse::TutorialName);
         SceneManager::Get().Register(TrueFalse::SceneName, TrueFalseScene::Build);
         SceneManager::Get().LoadScene(TrueFalse::SceneName);
@@ -41,27 +30,18 @@ public:
         game = SceneManager::Get().ActiveScene().Find("Canvas/TrueFalse")->GetComponent<TrueFalse>();
         WaitForCard();
     }
-    ~GameScene() { std::filesystem::remove_all(data_); }
 
     bool CardOpen() const { return game->buttonTrue->interactable(); }
     // Frames until the next card waits: how many, and the longest in ms.
     std::pair<int, double> WaitForCard() {
-        int frames = 0;
-        double longest = 0;
-        do {
-            const auto start = Clock::now();
-            bench::HeadlessUi::Frame();
-            longest = std::max(longest, Milliseconds(start));
-            ++frames;
-        } while (!CardOpen() && frames < 600);
-        return {frames, longest};
+        return bench::FramesUntil([this] { return CardOpen(); }, 600);
     }
 
     TrueFalse* game = nullptr;
 
 private:
     bench::HeadlessUi ui_{false};
-    std::filesystem::path data_;
+    bench::BenchDataFolder data_{"true-false"};
 };
 
 void BM_WaitingFrame(benchmark::State& state) {

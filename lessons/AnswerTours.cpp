@@ -24,9 +24,9 @@ void AnswerTours::Prepare(Lesson& lesson, Event<>& onCorrect, Event<>& onWrong, 
             if (!self) return;
             const std::string& name = step.Owner().Name();
             const auto button = [](const Ref<ButtonAnimated>& b) { return b ? Ref<SceneObject>(&b->Owner()) : Ref<SceneObject>(); };
-            if (name == "Step1") LessonTour::Aim(step, {"Membrane Hole Time", "Arrow Time"}, button(self->examMenuClockButton));
-            if (name == "Step2") LessonTour::Aim(step, {"Membrane Hole Help", "Arrow Help"}, button(self->examMenuHelpButton));
-            if (name == "Step3") LessonTour::Aim(step, {"Membrane Hole Pass", "Arrow Pass"}, button(self->examMenuPassButton));
+            if (name == "Step1") step.Aim({"Membrane Hole Time", "Arrow Time"}, button(self->examMenuClockButton));
+            if (name == "Step2") step.Aim({"Membrane Hole Help", "Arrow Help"}, button(self->examMenuHelpButton));
+            if (name == "Step3") step.Aim({"Membrane Hole Pass", "Arrow Pass"}, button(self->examMenuPassButton));
         });
         if (prepared && lesson.questionControler)
             exam.HookOn(lesson.questionControler->OnShowQuestion, Ref<Object>(lesson.questionControler.Get()));
@@ -35,7 +35,7 @@ void AnswerTours::Prepare(Lesson& lesson, Event<>& onCorrect, Event<>& onWrong, 
 
     if (howToFinish.Prepare(lesson, [self](TutorialStep& step) {
             if (self && self->progressControler && step.Owner().Name() == "Step1")
-                LessonTour::Aim(step, {"Membrane Hole Progress", "Arrow Progress"}, &self->progressControler->Owner());
+                step.Aim({"Membrane Hole Progress", "Arrow Progress"}, &self->progressControler->Owner());
         })) {
         const auto ready = [self] {
             if (!self) return false;
@@ -64,7 +64,7 @@ void AnswerTours::Prepare(Lesson& lesson, Event<>& onCorrect, Event<>& onWrong, 
 
     if (howToMuteMusic.Prepare(lesson, [](TutorialStep& step) {
             if (SideMenu::instance && step.Owner().Name() == "Step1")
-                LessonTour::Aim(step, {"Hole Mute Music", "Arrow Mute Music"}, SideMenu::instance->musicOnOffWrapper);
+                step.Aim({"Hole Mute Music", "Arrow Mute Music"}, SideMenu::instance->musicOnOffWrapper);
         })) {
         if (mute == MuteCount::AllAnswers) {
             const auto many = [self] { return self && self->totalCorrectAnswer + self->totalWrongAnswer > 6; };

@@ -18,12 +18,6 @@ void Learn::Build(Scene& scene) { LessonArt::BuildScreen<Learn>(scene); }
 
 Learn::Learn() : lessonTutorial(LessonTourArt::Lesson()), disableImageTutorial(LessonTourArt::DisableImage()) {}
 
-void Learn::Start() {
-    Lesson::Start();
-    Ref<Learn> self(this);
-    if (SideMenu::instance) SideMenu::instance->OnTutorial.Add([self] { if (self) self->ReplayTutorial(); });
-}
-
 void Learn::PrepareTutorial() {
     Ref<Learn> self(this);
     if (lessonType == Profile::LessonType::Lesson) {
@@ -32,8 +26,8 @@ void Learn::PrepareTutorial() {
             lessonTutorial.HookOn(questionControler->OnShowQuestion, Ref<Object>(questionControler.Get()));
         if (disableImageTutorial.Prepare(*this, [](TutorialStep& step) {
                 if (SideMenu::instance && step.Owner().Name() == "Step1")
-                    LessonTour::Aim(step, {"Hole Disable Image", "Arrow Disable Image"},
-                                    SideMenu::instance->illustrationVisibleWrapper);
+                    step.Aim({"Hole Disable Image", "Arrow Disable Image"},
+                             SideMenu::instance->illustrationVisibleWrapper);
             })) {
             const auto often = [self] {
                 return self && Profile::instance().GetLessonProgress(Profile::SkillType::Learn, self->id).count > 4;
@@ -48,11 +42,11 @@ void Learn::PrepareTutorial() {
 void Learn::AimLessonStep(TutorialStep& step) {
     const std::string& name = step.Owner().Name();
     if (name == "Step1" && questionControler)
-        LessonTour::Aim(step, {"Membrane Hole Card", "Arrow Card"}, &questionControler->Owner());
+        step.Aim({"Membrane Hole Card", "Arrow Card"}, &questionControler->Owner());
     if (name == "Step2" && answerListControler)
-        LessonTour::Aim(step, {"Membrane Hole Answers", "Arrow Answers"}, &answerListControler->Owner());
+        step.Aim({"Membrane Hole Answers", "Arrow Answers"}, &answerListControler->Owner());
     if (name != "Step3" || !lessonMenuHelpButton) return;
-    LessonTour::Aim(step, {"Membrane Hole Hint", "Finger Hint"}, &lessonMenuHelpButton->Owner());
+    step.Aim({"Membrane Hole Hint", "Finger Hint"}, &lessonMenuHelpButton->Owner());
     TutorialPointer* hole = step.FindPointer("Membrane Hole Hint");
     if (!hole) return;
     Ref<Learn> self(this);

@@ -27,11 +27,10 @@ public:
     void AnswerTimeout(bool delayed) override;
     void AnswerHelp(bool delayed) override;
     void ShowNextCard() override;
-    void Start() override;
     // Prepares the pending tours and hooks their triggers.
     void PrepareTutorial() override;
-    // The toolbar's tutorial button: the run's main tour again, at once.
-    void ReplayTutorial();
+    // The run's main tour again, at once.
+    void ReplayTutorial() override;
 
     static void Build(class Scene& scene);
 

@@ -133,6 +133,7 @@ void Lesson::Start() {
             toolbar->OnGamePause.Add([self] { if (self) self->Pause(); });
             toolbar->OnGameResume.Add([self] { if (self) self->Resume(); });
         }
+        toolbar->OnTutorial.Add([self] { if (self) self->ReplayTutorial(); });
     }
     BackButtonManager& back = BackButtonManager::instance();
     back.Add({"HintPopup",

@@ -150,6 +150,8 @@ protected:
     // The skill's tours, prepared before the first card so that its arrival
     // can start one.
     virtual void PrepareTutorial() {}
+    // The toolbar's tutorial button: the skill's tours again, at once.
+    virtual void ReplayTutorial() {}
     // The card part of Learn and Listen: the word, its answer cards, its timer
     // and the word card.
     void ShowAnswerCard();

@@ -6,7 +6,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Task.h"
 #include "shell/tutorial/Tutorial.h"
-#include "shell/tutorial/TutorialPointer.h"
 #include "shell/tutorial/TutorialStep.h"
 
 namespace tg {
@@ -46,11 +45,6 @@ void LessonTour::HookOn(Event<>& event, Ref<Object> owner, std::function<bool()>
     AddHook([owner, &event, handle] {
         if (owner) event.Remove(handle);
     });
-}
-
-void LessonTour::Aim(TutorialStep& step, std::initializer_list<const char*> pointers, Ref<SceneObject> target) {
-    for (const char* name : pointers)
-        if (TutorialPointer* pointer = step.FindPointer(name)) pointer->PointToObject(target);
 }
 
 void LessonTour::Reset() const {

@@ -6,7 +6,6 @@
 #include "platform/engine/Template.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,9 +49,6 @@ public:
     void Fire();
     // Marks the tour as not completed, for a replay.
     void Reset() const;
-
-    // Points the step's pointers of these names at the target.
-    static void Aim(TutorialStep& step, std::initializer_list<const char*> pointers, Ref<SceneObject> target);
 
 private:
     void Drop();

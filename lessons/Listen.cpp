@@ -19,8 +19,6 @@ Listen::Listen() : repeatAudioTutorial(LessonTourArt::RepeatAudio()) {}
 void Listen::Start() {
     Lesson::Start();
     if (IsExam() && SideMenu::instance) SideMenu::instance->HideTutorial();
-    Ref<Listen> self(this);
-    if (SideMenu::instance) SideMenu::instance->OnTutorial.Add([self] { if (self) self->ReplayTutorial(); });
 }
 
 void Listen::PrepareTutorial() {
@@ -28,7 +26,7 @@ void Listen::PrepareTutorial() {
     if (lessonType == Profile::LessonType::Lesson && questionControler &&
         repeatAudioTutorial.Prepare(*this, [self](TutorialStep& step) {
             if (!self || !self->questionControler || step.Owner().Name() != "Step1") return;
-            LessonTour::Aim(step, {"Membrane Hole Card", "Arrow Card"}, &self->questionControler->Owner());
+            step.Aim({"Membrane Hole Card", "Arrow Card"}, &self->questionControler->Owner());
             if (TutorialPointer* card = step.FindPointer("Membrane Hole Card")) {
                 card->OnClick.RemoveAll();
                 card->OnClick.Add([self] {

@@ -25,7 +25,7 @@ public:
     void ShowNextCard() override;
     void Start() override;
     void PrepareTutorial() override;
-    void ReplayTutorial();
+    void ReplayTutorial() override;
 
     static void Build(class Scene& scene);
 

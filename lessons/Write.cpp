@@ -10,7 +10,6 @@
 #include "platform/core/UnicodeText.h"
 #include "platform/core/Utf.h"
 #include "platform/engine/SceneObject.h"
-#include "shell/menus/SideMenu.h"
 #include "shell/tutorial/TutorialStep.h"
 
 #include <array>
@@ -22,19 +21,13 @@ void Write::Build(Scene& scene) { LessonArt::BuildScreen<Write>(scene); }
 
 Write::Write() : specialCharacterTutorial(LessonTourArt::SpecialCharacter()) {}
 
-void Write::Start() {
-    Lesson::Start();
-    Ref<Write> self(this);
-    if (SideMenu::instance) SideMenu::instance->OnTutorial.Add([self] { if (self) self->ReplayTutorial(); });
-}
-
 void Write::PrepareTutorial() {
     if (!questionControler) return;
     Ref<Write> self(this);
     if (specialCharacterTutorial.Prepare(*this, [self](TutorialStep& step) {
             if (self && self->letterListControler && step.Owner().Name() == "Step1")
-                LessonTour::Aim(step, {"Membrane Hole Keyboard", "Arrow Keyboard"},
-                                self->letterListControler->cardContainer);
+                step.Aim({"Membrane Hole Keyboard", "Arrow Keyboard"},
+                         self->letterListControler->cardContainer);
         }))
         specialCharacterTutorial.HookOn(questionControler->OnShowQuestion, Ref<Object>(questionControler.Get()),
                                         [self] { return self && self->showSpecialCharacterTutorial; });

@@ -34,9 +34,8 @@ public:
     void AnswerTimeout(bool delayed) override;
     void AnswerHelp(bool delayed) override;
     void ShowNextCard() override;
-    void Start() override;
     void PrepareTutorial() override;
-    void ReplayTutorial();
+    void ReplayTutorial() override;
 
     // What the board is asked for one word.
     struct WordPlan {

@@ -63,11 +63,6 @@ bool ServicesReady() { return UniversalAnalytics::UniversalFirebaseApp::instance
 
 int RemoteMinutes(std::string_view key) { return static_cast<int>(RemoteValue::Read(key).LongValue()); }
 
-void Aim(TutorialStep& step, std::initializer_list<const char*> pointers, Ref<SceneObject> target) {
-    for (const char* name : pointers)
-        if (TutorialPointer* pointer = step.FindPointer(name)) pointer->PointToObject(target);
-}
-
 // What closing the home tutorial also completes, by "close_all_tutorial".
 std::vector<const char*> AlsoCompleted(const std::string& closeAll) {
     if (closeAll == "all")
@@ -180,19 +175,6 @@ void Main::Start() {
 
 void Main::OnDestroy() { Neighbours::NotificationManagerOnStartWithNotification.Remove(notificationListener_); }
 
-Ref<Tutorial> Main::CopyTutorial(Ref<Tutorial>& copy, const Template& tutorialTemplate) {
-    if (copy) Destroy(copy->Owner());
-    copy = nullptr;
-    if (!tutorialTemplate || !popupLayer) return nullptr;
-    SceneObject& root = Instantiate(tutorialTemplate, *popupLayer);
-    copy = root.GetComponent<Tutorial>();
-    if (!copy) {
-        Log::Error("Main:PrepareTutorial() template '" + tutorialTemplate.name + "' has no Tutorial");
-        Destroy(root);
-    }
-    return copy;
-}
-
 void Main::ShowAtEndOfFrame(Ref<Tutorial> tutorial) {
     StartTask(Tutorial::ShowOnceWired(std::move(tutorial)));
 }
@@ -201,7 +183,7 @@ void Main::PrepareTutorial() {
     const Profile& profile = Profile::instance();
     Ref<Main> self(this);
     if (basicTutorial && !profile.IsTutorialCompleted(BasicTutorialName))
-        if (Ref<Tutorial> tutorial = CopyTutorial(basicTutorialCopy, basicTutorial)) {
+        if (Ref<Tutorial> tutorial = Tutorial::Replace(basicTutorialCopy, basicTutorial, popupLayer.Get(), "Main")) {
             tutorial->OnBeforeStep.Add([self](TutorialStep& step) {
                 if (self) self->AimBasicStep(step);
             });
@@ -217,33 +199,14 @@ void Main::PrepareTutorial() {
             ShowAtEndOfFrame(tutorial);
         }
 
-    const bool notificationsDone = profile.IsTutorialCompleted(LevelMap::ManageNotificationsTutorialName);
-    if (manageNotificationsTutorial && !notificationsDone)
-        if (Ref<Tutorial> tutorial = CopyTutorial(manageNotificationsTutorialCopy, manageNotificationsTutorial)) {
-            tutorial->OnBeforeStep.Add([](TutorialStep& step) {
-                if (step.Owner().Name() == "Step1" && SideMenu::instance)
-                    Aim(step, {"Hole Notifications", "Arrow Notifications"},
-                        SideMenu::instance->notificationOnOffWrapper);
-            });
-            tutorial->OnTutorialClose.Add([](const std::string& name) {
-                Profile::instance().MarkTutorialAsCompleted(name);
-                Profile::instance().Save();
-            });
-        }
-    if (!notificationsDone && Neighbours::NotificationManagerAppStartedWithNotification())
-        ShowAtEndOfFrame(manageNotificationsTutorialCopy);
-    Event<>& opened = Neighbours::NotificationManagerOnStartWithNotification;
-    opened.RemoveAll();
-    notificationListener_ = opened.Add([self] {
-        if (!self || Profile::instance().IsTutorialCompleted(LevelMap::ManageNotificationsTutorialName)) return;
-        self->ShowAtEndOfFrame(self->manageNotificationsTutorialCopy);
-    });
+    notificationListener_ = LevelMap::PrepareNotificationsTour(*this, manageNotificationsTutorialCopy,
+                                                               manageNotificationsTutorial, popupLayer.Get(), "Main");
 }
 
 void Main::AimBasicStep(TutorialStep& step) {
     const std::string& name = step.Owner().Name();
     if (name == "Step0") {
-        Aim(step, {"Hole Tutorial", "Arrow Right"}, SideMenu::instance ? SideMenu::instance->tutorialWrapper : nullptr);
+        step.Aim({"Hole Tutorial", "Arrow Right"}, SideMenu::instance ? SideMenu::instance->tutorialWrapper : nullptr);
     } else if (name == "Step4") {
         if (TutorialPointer* hole = step.FindPointer("Membrane Hole")) {
             Ref<TutorialStep> current(&step);

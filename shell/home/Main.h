@@ -84,7 +84,6 @@ private:
     void ReportUserData();
     void ShowPrompts();
     void AimBasicStep(TutorialStep& step);
-    Ref<Tutorial> CopyTutorial(Ref<Tutorial>& copy, const Template& tutorialTemplate);
     void ShowAtEndOfFrame(Ref<Tutorial> tutorial);
     Task FillSkillBars();
 

@@ -50,11 +50,6 @@ constexpr float ReadyForExamLockMinutes = 1440;
 
 bool ServicesReady() { return UniversalFirebaseApp::instance().isReady(); }
 
-void Aim(TutorialStep& step, std::initializer_list<const char*> pointers, Ref<SceneObject> target) {
-    for (const char* name : pointers)
-        if (TutorialPointer* pointer = step.FindPointer(name)) pointer->PointToObject(target);
-}
-
 SceneObject* RowChild(const std::vector<Ref<Level>>& rows, int level, const char* child) {
     for (const Ref<Level>& row : rows)
         if (row && row->level == level) return row->Owner().Find(child);
@@ -481,20 +476,7 @@ void LevelMap::CacheLevelMap() {
 }
 
 Ref<Tutorial> LevelMap::CopyTutorial(Ref<Tutorial>& copy, const Template& tutorialTemplate) {
-    if (copy) Destroy(copy->Owner());
-    copy = nullptr;
-    if (!tutorialTemplate || !popupLayer) return nullptr;
-    SceneObject& root = Instantiate(tutorialTemplate, *popupLayer);
-    copy = root.GetComponent<Tutorial>();
-    if (!copy) {
-        Log::Error("LevelMap:PrepareTutorial() template '" + tutorialTemplate.name + "' has no Tutorial");
-        Destroy(root);
-        return nullptr;
-    }
-    copy->OnTutorialClose.Add([](const std::string& name) {
-        Profile::instance().MarkTutorialAsCompleted(name);
-        Profile::instance().Save();
-    });
+    if (Tutorial::Replace(copy, tutorialTemplate, popupLayer.Get(), "LevelMap")) copy->MarkCompletedOnClose();
     return copy;
 }
 
@@ -530,21 +512,29 @@ void LevelMap::PrepareTutorial() {
     startTutorial(startLessonTutorialCopy, startLessonTutorial, StartLessonTutorialName, false);
     startTutorial(startExamTutorialCopy, startExamTutorial, StartExamTutorialName, true);
 
-    const bool notificationsDone = profile.IsTutorialCompleted(ManageNotificationsTutorialName);
-    if (manageNotificationsTutorial && !notificationsDone)
-        if (Ref<Tutorial> tutorial = CopyTutorial(manageNotificationsTutorialCopy, manageNotificationsTutorial))
+    notificationListener_ = PrepareNotificationsTour(*this, manageNotificationsTutorialCopy, manageNotificationsTutorial,
+                                                     popupLayer.Get(), "LevelMap");
+}
+
+Event<>::Handle LevelMap::PrepareNotificationsTour(Component& screen, Ref<Tutorial>& copy, const Template& tour,
+                                                   SceneObject* layer, std::string_view screenName) {
+    const bool done = Profile::instance().IsTutorialCompleted(ManageNotificationsTutorialName);
+    if (tour && !done)
+        if (Ref<Tutorial> tutorial = Tutorial::Replace(copy, tour, layer, screenName)) {
             tutorial->OnBeforeStep.Add([](TutorialStep& step) {
                 if (step.Owner().Name() == "Step1" && SideMenu::instance)
-                    Aim(step, {"Hole Notifications", "Arrow Notifications"},
-                        SideMenu::instance->notificationOnOffWrapper);
+                    step.Aim({"Hole Notifications", "Arrow Notifications"}, SideMenu::instance->notificationOnOffWrapper);
             });
-    if (!notificationsDone && Neighbours::NotificationManagerAppStartedWithNotification())
-        ShowAtEndOfFrame(manageNotificationsTutorialCopy);
+            tutorial->MarkCompletedOnClose();
+        }
+    if (!done && Neighbours::NotificationManagerAppStartedWithNotification())
+        screen.StartTask(Tutorial::ShowOnceWired(copy));
     Event<>& opened = Neighbours::NotificationManagerOnStartWithNotification;
     opened.RemoveAll();
-    notificationListener_ = opened.Add([self] {
+    // `copy` is the screen's own field: it is read only while the screen lives.
+    return opened.Add([self = Ref<Component>(&screen), &copy] {
         if (!self || Profile::instance().IsTutorialCompleted(ManageNotificationsTutorialName)) return;
-        self->ShowAtEndOfFrame(self->manageNotificationsTutorialCopy);
+        self->StartTask(Tutorial::ShowOnceWired(copy));
     });
 }
 
@@ -564,18 +554,18 @@ void LevelMap::AimLessonExamStep(TutorialStep& step) {
         for (int i = 1; i <= 4; ++i) {
             const std::string lesson = "Lesson" + std::to_string(i);
             const std::string arrow = "Arrow " + lesson, hole = "Membrane Hole " + lesson;
-            Aim(step, {arrow.c_str(), hole.c_str()}, RowChild(levelMap, 1, (lesson + " Button").c_str()));
+            step.Aim({arrow.c_str(), hole.c_str()}, RowChild(levelMap, 1, (lesson + " Button").c_str()));
         }
-        Aim(step, {"Arrow Exam", "Membrane Hole Exam"}, RowChild(levelMap, 1, "Exam Button"));
+        step.Aim({"Arrow Exam", "Membrane Hole Exam"}, RowChild(levelMap, 1, "Exam Button"));
     } else if (name == "Step1.5") {
         Ref<SceneObject> alphabet = SideMenu::instance ? SideMenu::instance->alphabetWrapper : nullptr;
         if (!alphabet || !alphabet->ActiveInHierarchy())
             step.NextStep();
         else
-            Aim(step, {"Arrow Alphabet", "Hole Alphabet"}, alphabet);
+            step.Aim({"Arrow Alphabet", "Hole Alphabet"}, alphabet);
     } else if (name == "Step2") {
         Ref<SceneObject> first = RowChild(levelMap, 1, "Lesson1 Button");
-        Aim(step, {"Finger", "Membrane Hole Lesson1"}, first);
+        step.Aim({"Finger", "Membrane Hole Lesson1"}, first);
         if (TutorialPointer* hole = step.FindPointer("Membrane Hole Lesson1")) {
             hole->OnClick.RemoveAll();
             Ref<TutorialStep> current(&step);
@@ -594,22 +584,22 @@ void LevelMap::AimStartStep(TutorialStep& step, bool exam) {
     const std::string arrow = "Arrow " + what, hole = "Membrane Hole " + what;
     const std::string& name = step.Owner().Name();
     if (name == "Step1") {
-        Aim(step, {arrow.c_str()}, popup.priceLabel);
-        Aim(step, {hole.c_str()}, popup.pricePanel);
+        step.Aim({arrow.c_str()}, popup.priceLabel);
+        step.Aim({hole.c_str()}, popup.pricePanel);
     } else if (name == "Step2") {
         Ref<SceneObject> counter;
         if (UserMenu::instance) {
             const Ref<ButtonAnimated>& button = exam ? UserMenu::instance->coinButton : UserMenu::instance->energyButton;
             if (button) counter = &button->Owner();
         }
-        Aim(step, {arrow.c_str(), hole.c_str()}, counter);
+        step.Aim({arrow.c_str(), hole.c_str()}, counter);
     } else if (name == "Step3") {
         const Profile& profile = Profile::instance();
         if (UserMenu::instance && exam && profile.coin < Profile::ExamPrice)
             UserMenu::instance->AddCoin(Profile::ExamPrice - profile.coin);
         if (UserMenu::instance && !exam && profile.energy < Profile::LessonPrice)
             UserMenu::instance->AddEnergy(Profile::LessonPrice - profile.energy);
-        Aim(step, {"Finger Start", "Membrane Hole Start"}, popup.startButton);
+        step.Aim({"Finger Start", "Membrane Hole Start"}, popup.startButton);
         if (TutorialPointer* start = step.FindPointer("Membrane Hole Start")) {
             start->OnClick.RemoveAll();
             Ref<TutorialStep> current(&step);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tg {
@@ -59,6 +60,13 @@ public:
     static constexpr const char* StartLessonTutorialName = "start lesson";
     static constexpr const char* StartExamTutorialName = "start exam";
     static constexpr const char* ManageNotificationsTutorialName = "manage notifications";
+    // The tour of the side menu's notification switch on a screen (the map or
+    // home): a fresh copy unless completed, shown now when the program was
+    // started from a notification and whenever one starts it later. Gives the
+    // listener, which the screen removes from
+    // Neighbours::NotificationManagerOnStartWithNotification when it goes.
+    static Event<>::Handle PrepareNotificationsTour(Component& screen, Ref<Tutorial>& copy, const Template& tour,
+                                                    SceneObject* layer, std::string_view screenName);
 
     Ref<SceneObject> popupLayer;
     // Tutorial templates, and the live copy of each once made.
@@ -130,7 +138,8 @@ private:
     void ScrollStep(int by);
     void HideLevelNumber();
     void RestartTutorials();
-    // A fresh copy of the template under the popup layer in place of the old one.
+    // A fresh copy of the template under the popup layer in place of the old
+    // one, completed when it closes.
     Ref<Tutorial> CopyTutorial(Ref<Tutorial>& copy, const Template& tutorialTemplate);
     void ShowAtEndOfFrame(Ref<Tutorial> tutorial);
     void AimLessonExamStep(TutorialStep& step);

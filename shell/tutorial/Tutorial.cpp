@@ -1,7 +1,9 @@
 #include "shell/tutorial/Tutorial.h"
 
+#include "data/Profile.h"
 #include "platform/core/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "shell/services/Parameter.h"
 #include "shell/services/UniversalFirebaseAnalytics.h"
 #include "shell/services/UniversalFirebaseApp.h"
@@ -20,6 +22,28 @@ void Tutorial::Start() {
         step->OnHide.Add([this](TutorialStep& hidden) { HideStep(hidden); });
         child->SetActive(false);
     }
+}
+
+Ref<Tutorial> Tutorial::Replace(Ref<Tutorial>& copy, const Template& tutorialTemplate, SceneObject* layer,
+                               std::string_view screen) {
+    if (copy) Destroy(copy->Owner());
+    copy = nullptr;
+    if (!tutorialTemplate || !layer) return nullptr;
+    SceneObject& root = Instantiate(tutorialTemplate, *layer);
+    copy = root.GetComponent<Tutorial>();
+    if (!copy) {
+        Log::Error(std::string(screen) + ":PrepareTutorial() template '" + tutorialTemplate.name + "' has no Tutorial");
+        Destroy(root);
+    }
+    return copy;
+}
+
+void Tutorial::MarkCompletedOnClose() {
+    OnTutorialClose.Add([](const std::string& name) {
+        Profile& profile = Profile::instance();
+        profile.MarkTutorialAsCompleted(name);
+        profile.Save();
+    });
 }
 
 Task Tutorial::ShowOnceWired(Ref<Tutorial> tutorial) {

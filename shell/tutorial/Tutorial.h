@@ -10,7 +10,9 @@
 
 namespace tg {
 
+class SceneObject;
 class TutorialStep;
+struct Template;
 
 using TutorialCloseEvent = Event<const std::string&>;
 using TutorialBeforeStepEvent = Event<TutorialStep&>;
@@ -31,6 +33,14 @@ public:
     // Shows a tour at the end of the frame after next: a copy made this frame
     // wires its steps in its Start, so showing it sooner would skip its listeners.
     static Task ShowOnceWired(Ref<Tutorial> tutorial);
+    // A fresh copy of the template under the layer in place of `copy` (the
+    // copy made before, destroyed), stored in `copy` and returned. Null when
+    // there is no template or layer, or, with an error line naming `screen`,
+    // when the template makes no tutorial.
+    static Ref<Tutorial> Replace(Ref<Tutorial>& copy, const Template& tutorialTemplate, SceneObject* layer,
+                                 std::string_view screen);
+    // Closing the tour marks it completed in the learner's profile, saved.
+    void MarkCompletedOnClose();
     // Draws the tutorial above its siblings, then raises OnBeforeStep.
     void ShowStep(TutorialStep& step);
     void HideStep(TutorialStep& step);

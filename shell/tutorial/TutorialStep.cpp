@@ -66,4 +66,9 @@ TutorialPointer* TutorialStep::FindPointer(std::string_view name) const {
     return pointer;
 }
 
+void TutorialStep::Aim(std::initializer_list<const char*> pointers, Ref<SceneObject> target) const {
+    for (const char* name : pointers)
+        if (TutorialPointer* pointer = FindPointer(name)) pointer->PointToObject(target);
+}
+
 } // namespace tg

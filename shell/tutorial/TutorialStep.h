@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "shell/tutorial/Tutorial.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace tg {
@@ -38,6 +39,8 @@ public:
     // The pointer on the child at `name` (a child name or a path below the
     // step); null, with an error line, when there is none.
     TutorialPointer* FindPointer(std::string_view name) const;
+    // Points the pointers of these names at the target.
+    void Aim(std::initializer_list<const char*> pointers, Ref<SceneObject> target) const;
 
     void Start() override;
 };

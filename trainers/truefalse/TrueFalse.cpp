@@ -358,23 +358,12 @@ void TrueFalse::Resume() {
 void TrueFalse::PrepareTutorial() {
     if (!trueFalseTutorial || Profile::instance().IsTutorialCompleted(TutorialName)) return;
     // The template stays as it is; a replay replaces the tour it made before.
-    if (tutorial) Destroy(tutorial->Owner());
-    tutorial = nullptr;
-    SceneObject& root = Instantiate(trueFalseTutorial, Layer());
-    tutorial = root.GetComponent<Tutorial>();
-    if (!tutorial) {
-        Log::Error("TrueFalse:PrepareTutorial() template '" + trueFalseTutorial.name + "' has no Tutorial");
-        Destroy(root);
-        return;
-    }
+    if (!Tutorial::Replace(tutorial, trueFalseTutorial, &Layer(), "TrueFalse")) return;
     Ref<TrueFalse> self(this);
     tutorial->OnBeforeStep.Add([self](TutorialStep& step) {
         if (self) self->AimTutorialStep(step);
     });
-    tutorial->OnTutorialClose.Add([](const std::string& name) {
-        Profile::instance().MarkTutorialAsCompleted(name);
-        Profile::instance().Save();
-    });
+    tutorial->MarkCompletedOnClose();
     StartTask(ShowTutorialAtEndOfFrame(tutorial));
 }
 

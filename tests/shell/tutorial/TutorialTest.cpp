@@ -6,6 +6,7 @@
 
 #include "data/ColorFunc.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/engine/Template.h"
 #include "platform/ui/Image.h"
 #include "shell/audio/AudioDevice.h"
 #include "shell/audio/AudioManager.h"
@@ -220,6 +221,35 @@ TEST_F(TutorialTest, FindPointerGivesThePointerBelowTheStepOrLogsItsAbsence) {
             EXPECT_THAT(log.lines, ElementsAre(std::string("TutorialStep:FindPointer() no pointer '") + c.name +
                                                "' in 'Step1'"));
     }
+}
+
+TEST_F(TutorialTest, ReplaceMakesAFreshCopyInPlaceOfTheLastAndDropsATemplateWithoutATour) {
+    SceneObject& layer = Root("Layer");
+    const Template tour{"Tour", [](SceneObject& parent) -> SceneObject& {
+                            SceneObject& object = SceneObject::Create(parent, "Tour");
+                            object.AddComponent<Tutorial>();
+                            return object;
+                        }};
+    const Template noTour{"Plain", [](SceneObject& parent) -> SceneObject& { return SceneObject::Create(parent, "Plain"); }};
+    Ref<Tutorial> copy;
+    const Ref<Tutorial> first = Tutorial::Replace(copy, tour, &layer, "Home");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(copy.Get(), first.Get());
+    const Ref<Tutorial> second = Tutorial::Replace(copy, tour, &layer, "Home");
+    Frame();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(copy.Get(), second.Get());
+
+    LogCapture log(LogLevel::Error);
+    EXPECT_FALSE(Tutorial::Replace(copy, noTour, &layer, "Home"));
+    EXPECT_FALSE(Tutorial::Replace(copy, Template{}, &layer, "Home"));
+    EXPECT_FALSE(Tutorial::Replace(copy, tour, nullptr, "Home"));
+    Frame();
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(second);
+    EXPECT_THAT(log.lines, ElementsAre("Home:PrepareTutorial() template 'Plain' has no Tutorial"));
+    EXPECT_THAT(layer.Children(), IsEmpty());
 }
 
 } // namespace
