@@ -9,15 +9,12 @@
 #include "data/SaveManager.h"
 #include "online/notifications/NotificationManager.h"
 #include "platform/core/DataFolder.h"
-#include "platform/render/FontChain.h"
 #include "settings/developer/ScreenshotManager.h"
 #include "tools/fontchars/FontManagerScriptableObject.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -61,15 +58,7 @@ BENCHMARK(BM_ScreenshotF12)->Unit(benchmark::kMillisecond);
 void BM_FontCharacterCheck(benchmark::State& state) {
     const std::filesystem::path content = Build::SourceDir() / "content";
     bench::HeadlessUi ui{false}; // the shipped translations
-    FontManagerScriptableObject tool;
-    tool.fieldList = {"name", "trn"};
-    for (const auto& entry : std::filesystem::directory_iterator(content / "Dictionary1")) {
-        std::ifstream in(entry.path());
-        tool.dictionaryList.push_back({entry.path().stem().string(), {std::istreambuf_iterator<char>(in), {}}});
-    }
-    for (const std::string& language : LocalizationTable::Languages())
-        tool.localeList += (tool.localeList.empty() ? "" : ",") + language;
-    tool.fontAsset = FontChain::DefaultFamilies();
+    FontManagerScriptableObject tool = FontManagerScriptableObject::OverContent(content);
     for (auto _ : state) benchmark::DoNotOptimize(tool.CheckFontAsset());
 }
 BENCHMARK(BM_FontCharacterCheck)->Unit(benchmark::kMillisecond);

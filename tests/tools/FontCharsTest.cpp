@@ -1,7 +1,6 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Build.h"
 #include "platform/core/Utf.h"
-#include "platform/render/FontChain.h"
 #include "platform/services/LocalizationContent.h"
 #include "platform/services/LocalizationTable.h"
 #include "shell/localization/ArabicShaper.h"
@@ -11,8 +10,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace tg {
 namespace {
@@ -88,15 +85,7 @@ TEST_F(FontCharsTest, TheFontChainDrawsEveryCharacterOfTheContentQuickly) {
     const std::filesystem::path content = Build::SourceDir() / "content";
     Resources::SetRoot(content);
     ASSERT_TRUE(LocalizationContent::Load());
-    FontManagerScriptableObject tool;
-    tool.fieldList = {"name", "trn"};
-    for (const auto& entry : std::filesystem::directory_iterator(content / "Dictionary1")) {
-        std::ifstream in(entry.path());
-        tool.dictionaryList.push_back({entry.path().stem().string(), {std::istreambuf_iterator<char>(in), {}}});
-    }
-    for (const std::string& language : LocalizationTable::Languages())
-        tool.localeList += (tool.localeList.empty() ? "" : ",") + language;
-    tool.fontAsset = FontChain::DefaultFamilies();
+    FontManagerScriptableObject tool = FontManagerScriptableObject::OverContent(content);
     const auto start = std::chrono::steady_clock::now();
     const bool complete = tool.CheckFontAsset();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -9,6 +9,8 @@
 #include "platform/services/LocalizationTable.h"
 #include "shell/localization/ArabicShaper.h"
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <unordered_set>
 
@@ -112,6 +114,20 @@ bool FontManagerScriptableObject::CheckFontAsset() {
     }
     requiredCharacterList = std::move(required);
     return missingCharacterList.empty();
+}
+
+FontManagerScriptableObject FontManagerScriptableObject::OverContent(const std::filesystem::path& content) {
+    FontManagerScriptableObject tool;
+    tool.fieldList = {"name", "trn"};
+    for (const auto& entry : std::filesystem::directory_iterator(content / "Dictionary1")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        tool.dictionaryList.push_back({entry.path().stem().string(), {std::istreambuf_iterator<char>(in), {}}});
+    }
+    for (const std::string& language : LocalizationTable::Languages())
+        tool.localeList += (tool.localeList.empty() ? "" : ",") + language;
+    tool.fontAsset = FontChain::DefaultFamilies();
+    return tool;
 }
 
 } // namespace tg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
     // fallbacks; empty: nothing to check.
     std::vector<std::string> fontAsset;
     std::vector<char32_t> requiredCharacterList, missingCharacterList;
+
+    // The tool over everything the program shows: the words' names and
+    // transcriptions of every dictionary under CONTENT, the translations of
+    // every language, checked against the default chain. The localization
+    // table must be loaded.
+    static FontManagerScriptableObject OverContent(const std::filesystem::path& content);
 
     // Every character once, in order of first appearance, without white space
     // and the skipped characters. The localization table must be loaded.

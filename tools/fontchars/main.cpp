@@ -5,15 +5,12 @@
 // the characters no font of the chain draws; exits 1 when there are any.
 #include "platform/assets/Resources.h"
 #include "platform/core/Utf.h"
-#include "platform/render/FontChain.h"
 #include "platform/services/LocalizationContent.h"
 #include "tools/common/OutputFile.h"
 #include "tools/fontchars/FontManagerScriptableObject.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,15 +27,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tg_fontchars: cannot load the localization table under %s\n", argv[1]);
         return 2;
     }
-    FontManagerScriptableObject tool;
-    tool.fieldList = {"name", "trn"};
-    for (const auto& entry : std::filesystem::directory_iterator(content / "Dictionary1")) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        tool.dictionaryList.push_back({entry.path().stem().string(), {std::istreambuf_iterator<char>(in), {}}});
-    }
-    tool.localeList = "ar,be,cn,cz,de,el,en,es,fa,fr,hu,id,it,ko,nl,pl,pt,ro,ru,th,tr,uk";
-    tool.fontAsset = FontChain::DefaultFamilies();
+    FontManagerScriptableObject tool = FontManagerScriptableObject::OverContent(content);
     const bool complete = tool.CheckFontAsset();
     const std::vector<char32_t> list = tool.GenerateCharacterList();
     const std::string text = Utf::ToUtf8(std::u32string(list.begin(), list.end())) + "\n";
