@@ -56,9 +56,7 @@ void DictionarySampleScene::Build(Scene& scene) {
     sample.learnButton = &button("Learn", 250);
     sample.lessonButton = &button("Lesson1", 80);
     sample.nightButton = &button("Night", -90);
-    SceneObject& layer = SceneObject::Create(canvas, "PopupLayer");
-    layer.SetTag(PopupSettings::PopupLayerName);
-    layer.Transform().Stretch();
+    SceneObject& layer = PopupSettings::AddPopupLayer(canvas);
     sample.popupLayer = &layer;
     FrameTemplates::AddSceneLoader(canvas);
 }

@@ -123,9 +123,7 @@ void FrameSampleScene::Build(Scene& scene) {
     sample.reloadButton = &button("Reload", -340);
     sample.tourButton = &button("Tour", -510);
 
-    SceneObject& layer = SceneObject::Create(canvas, "PopupLayer");
-    layer.SetTag(PopupSettings::PopupLayerName);
-    layer.Transform().Stretch();
+    SceneObject& layer = PopupSettings::AddPopupLayer(canvas);
     sample.popupLayer = &layer;
 
     Tutorial& tour = TutorialArt::Create(canvas, "SampleTour");

@@ -250,9 +250,7 @@ void LessonArt::Wire(SceneObject& screen, Lesson& lesson) {
     layout.answers = answers;
     layout.menu = &menu;
     layout.examMenu = lesson.examMenu;
-    SceneObject& layer = SceneObject::Create(*screen.Parent(), "PopupLayer");
-    layer.SetTag(PopupSettings::PopupLayerName);
-    layer.Transform().Stretch();
+    SceneObject& layer = PopupSettings::AddPopupLayer(*screen.Parent());
     lesson.popupLayer = &layer;
     SceneObject& pauseLayer = SceneObject::Create(*screen.Parent(), "PauseLayer");
     pauseLayer.Transform().Stretch();

@@ -189,9 +189,7 @@ void SettingsScene::Build(Scene& scene) {
     t.dictionaryVersion = SettingsArt::DictionaryVersionPopup();
 
     MenuTemplates::AddUserMenu(canvas);
-    SceneObject& layer = SceneObject::Create(canvas, "PopupLayer");
-    layer.SetTag(tg::PopupSettings::PopupLayerName);
-    layer.Transform().Stretch();
+    SceneObject& layer = tg::PopupSettings::AddPopupLayer(canvas);
     settings.popupLayer = &layer;
     FrameTemplates::AddSceneLoader(canvas);
     screen.SetActive(true);

@@ -161,9 +161,7 @@ void AchievementsScene::Build(Scene& scene) {
     Summary(canvas, palette);
     list.container = &Rows(canvas);
     MenuTemplates::AddUserMenu(canvas).SetTitle("ACHIEVEMENTS_TITLE");
-    SceneObject& layer = SceneObject::Create(canvas, "PopupLayer");
-    layer.SetTag(PopupSettings::PopupLayerName);
-    layer.Transform().Stretch();
+    SceneObject& layer = PopupSettings::AddPopupLayer(canvas);
     list.popupLayer = &layer;
     AchievementSystem::AchievementTemplates::AddAchievementManager(canvas, AchievementListItem());
     FrameTemplates::AddSceneLoader(canvas);

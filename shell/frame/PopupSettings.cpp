@@ -10,6 +10,13 @@
 
 namespace tg {
 
+SceneObject& PopupSettings::AddPopupLayer(SceneObject& parent) {
+    SceneObject& layer = SceneObject::Create(parent, "PopupLayer");
+    layer.SetTag(PopupLayerName);
+    layer.Transform().Stretch();
+    return layer;
+}
+
 SceneObject& PopupSettings::FindPopupLayer(std::string_view where) {
     SceneManager& scenes = SceneManager::Get();
     std::vector<SceneObject*> found = scenes.ActiveScene().FindWithTag(PopupLayerName);

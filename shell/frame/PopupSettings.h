@@ -12,6 +12,9 @@ public:
     static constexpr const char* PopupLayerName = "PopupLayer";
     static constexpr const char* PauseLayerName = "PauseLayer";
 
+    // A stretched layer "PopupLayer" under the parent, tagged PopupLayerName.
+    static SceneObject& AddPopupLayer(SceneObject& parent);
+
     // The one object tagged PopupLayerName in the loaded scenes. Any other count
     // logs an error prefixed with `where` ("Class:Method()") and throws it.
     static SceneObject& FindPopupLayer(std::string_view where);

@@ -167,9 +167,7 @@ void MainScene::Build(Scene& scene) {
     main.settingsButton = &IconButton(home, "Settings", "\u2699\uFE0F", {Step, -620}, palette);
     main.exitButton = &IconButton(home, "Exit", "\U0001F6AA", {2 * Step, -620}, palette);
 
-    SceneObject& layer = SceneObject::Create(canvas, "PopupLayer");
-    layer.SetTag(PopupSettings::PopupLayerName);
-    layer.Transform().Stretch();
+    SceneObject& layer = PopupSettings::AddPopupLayer(canvas);
     main.popupLayer = &layer;
     main.hintPopup = FrameTemplates::HintPopup();
     main.basicTutorial = Template{"BasicTutorial", BasicTutorial};

@@ -266,9 +266,7 @@ void LevelMapScene::Build(Scene& scene) {
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     SceneObject& layerHolder = SceneObject::Create(canvas, "Layers"); // made first, raised last
     layerHolder.Transform().Stretch();
-    SceneObject& popupLayer = SceneObject::Create(layerHolder, "PopupLayer");
-    popupLayer.SetTag(PopupSettings::PopupLayerName);
-    popupLayer.Transform().Stretch();
+    SceneObject& popupLayer = PopupSettings::AddPopupLayer(layerHolder);
     SceneObject& pauseLayer = SceneObject::Create(layerHolder, "PauseLayer");
     pauseLayer.Transform().Stretch();
 

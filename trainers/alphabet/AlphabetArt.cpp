@@ -207,9 +207,7 @@ void AlphabetArt::BuildScene(Scene& scene) {
     UserMenu& bar = MenuTemplates::AddUserMenu(canvas);
     if (SceneObject* strip = bar.Owner().Find("Strip"))
         if (Image* image = strip->GetComponent<Image>()) image->color = tint;
-    SceneObject& layer = SceneObject::Create(canvas, "PopupLayer");
-    layer.SetTag(PopupSettings::PopupLayerName);
-    layer.Transform().Stretch();
+    SceneObject& layer = PopupSettings::AddPopupLayer(canvas);
     manager.popupLayer = &layer;
     FrameTemplates::AddSceneLoader(canvas);
     screen.SetActive(true);

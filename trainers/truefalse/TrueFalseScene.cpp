@@ -200,9 +200,7 @@ void TrueFalseScene::Build(Scene& scene) {
     SceneObject& canvas = PopupArt::PaperCanvas(scene, palette);
     SceneObject& layers = SceneObject::Create(canvas, "Layers"); // made first, raised last
     layers.Transform().Stretch();
-    SceneObject& popupLayer = SceneObject::Create(layers, "PopupLayer");
-    popupLayer.SetTag(PopupSettings::PopupLayerName);
-    popupLayer.Transform().Stretch();
+    SceneObject& popupLayer = PopupSettings::AddPopupLayer(layers);
     SceneObject& pauseLayer = SceneObject::Create(layers, "PauseLayer");
     pauseLayer.Transform().Stretch();
 
