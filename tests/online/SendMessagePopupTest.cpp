@@ -1,4 +1,4 @@
-#include "OnlineFixture.h"
+#include "HubFixture.h"
 
 #include "online/hub/InternetManager.h"
 #include "online/rating/RatingTemplates.h"
@@ -7,10 +7,6 @@
 #include "platform/services/LocalizationTable.h"
 #include "platform/ui/InputField.h"
 #include "shell/localization/RtlText.h"
-#include "shell/services/FirebaseAnalyticsSDK.h"
-#include "shell/services/FirebaseAppSDK.h"
-#include "shell/services/FirebaseFirebaseInstallationsSDK.h"
-#include "shell/services/FirebaseRemoteConfigSDK.h"
 
 #include <gmock/gmock.h>
 
@@ -23,17 +19,13 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The form against the hub and the stand-in service's "message" operation.
-class SendMessagePopupTest : public OnlineFixture {
+class SendMessagePopupTest : public HubFixture {
 protected:
     void SetUp() override {
         OnlineFixture::SetUp();
         ASSERT_TRUE(LocalizationContent::Load());
         LocalizationTable::SetCurrentLanguage("en");
-        hub = &InternetManager::AddTo(scene());
-        hub->app = &app;
-        hub->analytics = &analytics;
-        hub->remoteConfig = &config;
-        hub->installations = &installations;
+        AddHub();
         Frames(2);
         Profile::instance().language = Language::English;
         layer = &SceneObject::CreateRoot(scene(), "Layer");
@@ -59,11 +51,6 @@ protected:
         form.sendButton->onClick.Invoke();
     }
 
-    UniversalAnalytics::FirebaseAppSDK app;
-    UniversalAnalytics::FirebaseAnalyticsSDK analytics;
-    UniversalAnalytics::FirebaseRemoteConfigSDK config;
-    UniversalAnalytics::FirebaseFirebaseInstallationsSDK installations;
-    InternetManager* hub = nullptr;
     SceneObject* layer = nullptr;
 };
 

@@ -1,11 +1,7 @@
-#include "OnlineFixture.h"
+#include "HubFixture.h"
 
 #include "online/hub/InternetManager.h"
 #include "platform/core/Clock.h"
-#include "shell/services/FirebaseAnalyticsSDK.h"
-#include "shell/services/FirebaseAppSDK.h"
-#include "shell/services/FirebaseFirebaseInstallationsSDK.h"
-#include "shell/services/FirebaseRemoteConfigSDK.h"
 #include "tests/platform/core/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -21,15 +17,11 @@ using ::testing::ElementsAre;
 
 // The hub's leaderboard, message and transfer operations against the stand-in
 // service, the learner holding the desk's account "u1".
-class ServicesOpsTest : public OnlineFixture {
+class ServicesOpsTest : public HubFixture {
 protected:
     void SetUp() override {
         OnlineFixture::SetUp();
-        hub = &InternetManager::AddTo(scene());
-        hub->app = &app;
-        hub->analytics = &analytics;
-        hub->remoteConfig = &config;
-        hub->installations = &installations;
+        AddHub();
         Frames(2);
         desk->Add({.user = "u1", .pass = "p1", .nick = "Ann"});
         Profile& profile = Profile::instance();
@@ -63,11 +55,6 @@ protected:
         return sum;
     }
 
-    UniversalAnalytics::FirebaseAppSDK app;
-    UniversalAnalytics::FirebaseAnalyticsSDK analytics;
-    UniversalAnalytics::FirebaseRemoteConfigSDK config;
-    UniversalAnalytics::FirebaseFirebaseInstallationsSDK installations;
-    InternetManager* hub = nullptr;
 };
 
 TEST_F(ServicesOpsTest, OneRequestAtATimeItsPointsAreSubtractedAndItsListIsCachedTenMinutes) {

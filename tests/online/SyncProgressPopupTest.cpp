@@ -1,4 +1,4 @@
-#include "OnlineFixture.h"
+#include "HubFixture.h"
 
 #include "data/Dictionary.h"
 #include "data/achievements/AchievementManager.h"
@@ -16,10 +16,6 @@
 #include "platform/ui/Text.h"
 #include "shell/frame/PopupSettings.h"
 #include "shell/localization/Localize.h"
-#include "shell/services/FirebaseAnalyticsSDK.h"
-#include "shell/services/FirebaseAppSDK.h"
-#include "shell/services/FirebaseFirebaseInstallationsSDK.h"
-#include "shell/services/FirebaseRemoteConfigSDK.h"
 
 #include <gmock/gmock.h>
 
@@ -31,22 +27,16 @@ using Status = UploadResult::ResultType;
 std::string Body(const Json::Value& value) { return value.dump(); }
 
 // The dialog under a popup layer, the hub beside it, against the stand-in service.
-class SyncProgressPopupTest : public OnlineFixture {
+class SyncProgressPopupTest : public HubFixture {
 protected:
     void SetUp() override {
         OnlineFixture::SetUp();
         ASSERT_TRUE(LocalizationContent::Load());
         LocalizationTable::SetCurrentLanguage("en");
-        hub = &InternetManager::AddTo(scene());
-        hub->app = &app;
-        hub->analytics = &analytics;
-        hub->remoteConfig = &config;
-        hub->installations = &installations;
+        AddHub();
         SceneObject& canvas = SceneObject::CreateRoot(scene(), "Canvas");
         canvas.AddComponent<Canvas>();
-        layer = &SceneObject::Create(canvas, "PopupLayer");
-        layer->SetTag(PopupSettings::PopupLayerName);
-        layer->Transform().Stretch();
+        layer = &PopupSettings::AddPopupLayer(canvas);
         SyncProgressPopup::user.clear();
         SyncProgressPopup::syncTime = 0;
         SyncProgressPopup::downloadKey.clear();
@@ -83,11 +73,6 @@ protected:
         OnlineFixture::TearDown();
     }
 
-    UniversalAnalytics::FirebaseAppSDK app;
-    UniversalAnalytics::FirebaseAnalyticsSDK analytics;
-    UniversalAnalytics::FirebaseRemoteConfigSDK config;
-    UniversalAnalytics::FirebaseFirebaseInstallationsSDK installations;
-    InternetManager* hub = nullptr;
     SceneObject* layer = nullptr;
 };
 

@@ -46,9 +46,7 @@ protected:
         profile.isNightMode = false;
         canvas = &SceneObject::CreateRoot(scene(), "Canvas");
         canvas->AddComponent<Canvas>();
-        layer = &SceneObject::Create(*canvas, "PopupLayer");
-        layer->SetTag(PopupSettings::PopupLayerName);
-        layer->Transform().Stretch();
+        layer = &PopupSettings::AddPopupLayer(*canvas);
     }
     void TearDown() override {
         Reachability::Override(std::nullopt);
