@@ -55,6 +55,9 @@ public:
     using Completion = std::function<void(const HttpResponse&)>;
 
     static HttpClient& Get();
+    // Starts loading libcurl on a thread of its own; the first transfer waits
+    // for it. Without this call the first transfer loads it.
+    static void LoadLibraryInBackground();
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
