@@ -72,6 +72,10 @@ void CurlLibrary::LoadInBackground() {
     std::call_once(loader.started, [&loader] { loader.pending = std::async(std::launch::async, Load); });
 }
 
+void CurlLibrary::AwaitBackground() {
+    if (Background().pending.valid()) Background().pending.wait();
+}
+
 const CurlLibrary* CurlLibrary::Get() {
     static const Loaded loaded = [] {
         LoadInBackground();

@@ -35,6 +35,8 @@ struct CurlLibrary {
     // Starts loading the library, and setting it up for the process, while
     // the caller goes on; Get waits for it. Once per process.
     static void LoadInBackground();
+    // Waits for a background load that Get has not taken yet.
+    static void AwaitBackground();
     // Loaded and set up once and kept; null, logged once, when the library
     // or one of its functions is missing. Main thread.
     static const CurlLibrary* Get();

@@ -129,7 +129,12 @@ HttpClient& HttpClient::Get() {
     return client;
 }
 
-void HttpClient::LoadLibraryInBackground() { CurlLibrary::LoadInBackground(); }
+HttpClient::LibraryLoad HttpClient::LoadLibraryInBackground() {
+    CurlLibrary::LoadInBackground();
+    return {};
+}
+
+HttpClient::LibraryLoad::~LibraryLoad() { CurlLibrary::AwaitBackground(); }
 
 // No libcurl call here: the client is made before the library is needed.
 HttpClient::HttpClient() { static CurlGlobal global; }
