@@ -176,8 +176,9 @@ std::unique_ptr<SdlRenderer> Application::CreateRenderer() const {
 }
 
 int Application::Run() {
-    // Fontconfig reads its configuration while the learner data loads.
+    // Fontconfig reads its configuration, and libcurl loads, while the learner data loads.
     FontLibrary::FindInBackground(FontChain::DefaultFamilies());
+    const HttpClient::LibraryLoad libraryLoad = HttpClient::LoadLibraryInBackground();
     Prepare();
     // A bad script fails before a window opens.
     std::vector<ScriptStep> steps;
