@@ -300,7 +300,9 @@ bool SdlRenderer::ShowLastFrame() {
 }
 
 std::shared_ptr<Texture> SdlRenderer::MakeTexture(SDL_Surface* argb) {
-    SDL_Texture* native = SDL_CreateTexture(device_->renderer, kFormat, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+    // The software renderer's streaming textures can be read where they are.
+    const int access = softwareQuads_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* native = SDL_CreateTexture(device_->renderer, kFormat, access, argb->w, argb->h);
     if (!native || SDL_UpdateTexture(native, nullptr, argb->pixels, argb->pitch) != 0) {
         Log::Error(std::string("SdlRenderer:CreateTexture() ") + SDL_GetError());
         if (native) SDL_DestroyTexture(native);

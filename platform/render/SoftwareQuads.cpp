@@ -28,6 +28,32 @@ void AppendBytes(std::string& key, const void* data, std::size_t size) {
     key.append(static_cast<const char*>(data), size);
 }
 
+// The one colour of a rectangle of a streaming texture's texels (ARGB);
+// false when they differ or cannot be read.
+bool OneColor(SDL_Texture* texture, const SDL_Rect& rect, Uint32& texel) {
+    int access = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0)
+        return false;
+    texel = *static_cast<const Uint32*>(pixels);
+    bool same = true;
+    for (int y = 0; y < rect.h && same; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + std::size_t(y) * pitch);
+        same = std::all_of(row, row + rect.w, [texel](Uint32 t) { return t == texel; });
+    }
+    SDL_UnlockTexture(texture);
+    return same;
+}
+
+// A texel tinted as SDL tints while it copies: each channel times the
+// tint's, divided by 255 and rounded down.
+SDL_Color Tinted(Uint32 texel, SDL_Color tint) {
+    const auto times = [](Uint32 channel, Uint8 by) { return Uint8((channel & 255) * by / 255); };
+    return {times(texel >> 16, tint.r), times(texel >> 8, tint.g), times(texel, tint.b), times(texel >> 24, tint.a)};
+}
+
 } // namespace
 
 SoftwareQuads::SoftwareQuads(SDL_Renderer* renderer) : renderer_(renderer), copies_(kMaxCopies, kMaxCopyPixels) {
@@ -218,8 +244,11 @@ bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
         quad.source.w == quad.destination.w && quad.source.h == quad.destination.h) {
         return SDL_RenderCopy(renderer_, texture.Native(), &quad.source, &quad.destination) == 0;
     }
-    SDL_Texture* copy = Prepared(texture, quad);
-    return copy && SDL_RenderCopy(renderer_, copy, nullptr, &quad.destination) == 0;
+    const Prepared* prepared = Prepare(texture, quad);
+    if (!prepared) return false;
+    if (prepared->copy) return SDL_RenderCopy(renderer_, prepared->copy.get(), nullptr, &quad.destination) == 0;
+    if (prepared->color.a > 0) Span(quad.destination, prepared->color);
+    return true;
 }
 
 bool SoftwareQuads::FillQuad(const Quad& quad) {
@@ -237,8 +266,8 @@ bool SoftwareQuads::FillQuad(const Quad& quad) {
     return filled;
 }
 
-// Made through the renderer itself: the source's pixels are not readable.
-SDL_Texture* SoftwareQuads::Prepared(const Texture& texture, const Quad& quad) {
+// Made through the renderer itself, which alone knows how it stretches.
+const SoftwareQuads::Prepared* SoftwareQuads::Prepare(const Texture& texture, const Quad& quad) {
     const std::uint64_t id = texture.Id();
     key_.clear();
     AppendBytes(key_, &id, sizeof id);
@@ -247,9 +276,13 @@ SDL_Texture* SoftwareQuads::Prepared(const Texture& texture, const Quad& quad) {
     AppendBytes(key_, &quad.destination.h, sizeof quad.destination.h);
     AppendBytes(key_, &quad.flip, sizeof quad.flip);
     AppendBytes(key_, &quad.color, sizeof quad.color);
-    if (auto* copy = copies_.Find(key_)) return copy->get();
+    if (const Prepared* prepared = copies_.Find(key_)) return prepared;
 
     SDL_Texture* source = texture.Native();
+    Uint32 texel = 0;
+    if (canvas_ && quad.flip == SDL_FLIP_NONE && OneColor(source, quad.source, texel))
+        return &copies_.Put(key_, {nullptr, Tinted(texel, quad.color)});
+
     Copy copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, quad.destination.w,
                                 quad.destination.h));
     if (!copy) return nullptr;
@@ -274,7 +307,7 @@ SDL_Texture* SoftwareQuads::Prepared(const Texture& texture, const Quad& quad) {
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (!made) return nullptr;
-    return copies_.Put(key_, std::move(copy), std::size_t(quad.destination.w) * quad.destination.h).get();
+    return &copies_.Put(key_, {std::move(copy)}, std::size_t(quad.destination.w) * quad.destination.h);
 }
 
 bool SoftwareQuads::Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {

@@ -26,7 +26,10 @@ class Texture;
 // the frame's pixels are at hand (a canvas), untextured quads and the clear
 // are spans stored straight into them, some twenty times faster than SDL's
 // fill of a small rectangle, with SDL's own blend arithmetic so the picture
-// is the same.
+// is the same. A textured quad whose source texels are all one colour (the
+// middle of a sliced panel) would make a copy of one colour, so with a canvas
+// it is a span of that colour instead and no copy is made; this needs the
+// texture's pixels, which a streaming texture of the software renderer gives.
 class SoftwareQuads {
 public:
     explicit SoftwareQuads(SDL_Renderer* renderer);
@@ -50,6 +53,11 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
     using Copy = std::unique_ptr<SDL_Texture, Destroy>;
+    // The tinted, stretched copy, or the colour it would have all over.
+    struct Prepared {
+        Copy copy;
+        SDL_Color color{};
+    };
 
     struct Quad {
         SDL_Rect destination, source;
@@ -61,14 +69,14 @@ private:
                   Quad& quad) const;
     bool DrawQuad(const Texture& texture, const Quad& quad);
     bool FillQuad(const Quad& quad);
-    SDL_Texture* Prepared(const Texture& texture, const Quad& quad);
+    const Prepared* Prepare(const Texture& texture, const Quad& quad);
     bool Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
     void Span(const SDL_Rect& rect, SDL_Color color);
     void ClearNow();
 
     SDL_Renderer* renderer_;
     std::unique_ptr<Texture> white_; // one white texel, for untextured quads
-    LruCache<Copy> copies_;
+    LruCache<Prepared> copies_;
     std::string key_;          // reused for look-ups
     std::vector<int> pending_; // triangles for SDL, in order
     SDL_Surface* canvas_ = nullptr;

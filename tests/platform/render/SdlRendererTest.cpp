@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -163,6 +164,97 @@ TEST_F(SdlRendererTest, PlainQuadsMatchAWhiteTexelTintedTheSame) {
         }
         EXPECT_EQ(frames[0].pixels, frames[1].pixels) << c.name;
         if (!c.overBackground) EXPECT_EQ(frames[0].At(0, 0), c.clipped ? kBlue : 0xFD4E0BBDu) << c.name; // over the clear
+    }
+}
+
+// How SDL's software renderer draws a part of a texture stretched and tinted:
+// a copy made by the renderer into a target texture, blended in place under
+// the clip. The frame is the background, then the part.
+std::vector<std::uint32_t> DrawnByCopy(const std::vector<std::uint8_t>& background, const std::vector<std::uint8_t>& rgba,
+                                       int width, int height, SDL_Rect source, SDL_Rect destination, SDL_Color tint,
+                                       SDL_Rect clip) {
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(canvas);
+    const auto texture = [&](const std::vector<std::uint8_t>& pixels, int w, int h) {
+        std::vector<std::uint32_t> argb(std::size_t(w) * h);
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        return t;
+    };
+    SDL_Texture* back = texture(background, 64, 48);
+    SDL_Texture* part = texture(rgba, width, height);
+    SDL_Texture* copy = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, destination.w, destination.h);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(sdl, copy);
+    SDL_SetTextureBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(part, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(part, tint.a);
+    SDL_RenderCopyEx(sdl, part, &source, nullptr, 0, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderCopy(sdl, back, nullptr, nullptr);
+    SDL_RenderSetClipRect(sdl, &clip);
+    SDL_RenderCopy(sdl, copy, nullptr, &destination);
+    SDL_RenderFlush(sdl);
+    std::vector<std::uint32_t> pixels(64 * 48);
+    for (int y = 0; y < 48; ++y)
+        std::memcpy(&pixels[std::size_t(y) * 64], static_cast<std::uint8_t*>(canvas->pixels) + y * canvas->pitch, 64 * 4);
+    for (SDL_Texture* t : {copy, part, back}) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(canvas);
+    return pixels;
+}
+
+// A part of a texture whose texels are all one colour (a sliced panel's
+// middle) is drawn without its copy: the picture must be the one the copy
+// gives, stretched or shrunk, whatever the texel's and the tint's alpha, under
+// a clip, and with other texels around the part that must not bleed into it.
+TEST_F(SdlRendererTest, APartOfOneColourLooksAsItsTintedStretchedCopy) {
+    ASSERT_TRUE(renderer);
+    std::vector<std::uint8_t> background;
+    for (int i = 0; i < 64 * 48; ++i) background.insert(background.end(), {std::uint8_t(i * 7), std::uint8_t(i / 5), std::uint8_t(255 - i % 200), 255});
+    const auto backgroundTexture = renderer->CreateTexture(64, 48, background.data());
+    const struct {
+        const char* name;
+        SDL_Color middle, tint;
+        SDL_Rect source, destination;
+    } cases[] = {
+        {"opaque texel, translucent tint, stretched", {10, 200, 90, 255}, {200, 100, 50, 128}, {2, 2, 2, 2}, {5, 4, 40, 30}},
+        {"translucent texel, opaque tint", {250, 120, 30, 100}, {60, 45, 30, 255}, {2, 2, 2, 2}, {5, 4, 50, 40}},
+        {"white texel, faint tint", {255, 255, 255, 255}, {20, 250, 120, 1}, {2, 2, 2, 2}, {0, 0, 64, 48}},
+        {"transparent texel", {255, 255, 255, 0}, {255, 255, 255, 255}, {2, 2, 2, 2}, {5, 4, 40, 30}},
+        {"shrunk", {3, 70, 255, 254}, {255, 253, 249, 255}, {1, 1, 4, 4}, {7, 9, 3, 2}},
+        {"texels of several colours", {90, 90, 90, 255}, {100, 200, 250, 200}, {0, 0, 6, 6}, {5, 4, 40, 30}},
+    };
+    for (const auto& c : cases) {
+        // A ring of other colours around a middle of one colour (cases inside
+        // the ring see only the middle).
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const bool ring = x == 0 || y == 0 || x == 5 || y == 5;
+                const SDL_Color t = ring ? SDL_Color{std::uint8_t(40 * x), std::uint8_t(255 - 40 * y), 0, 255} : c.middle;
+                rgba.insert(rgba.end(), {t.r, t.g, t.b, t.a});
+            }
+        const auto texture = renderer->CreateTexture(6, 6, rgba.data());
+        const SDL_Rect clip{8, 6, 30, 35};
+        const Rect d{float(c.destination.x), float(c.destination.y), float(c.destination.w), float(c.destination.h)};
+        const Color tint = Color::Rgba(c.tint.r, c.tint.g, c.tint.b, c.tint.a);
+        const Vector2 uv0{c.source.x / 6.f, c.source.y / 6.f}, uv1{(c.source.x + c.source.w) / 6.f, (c.source.y + c.source.h) / 6.f};
+        const Vertex v[] = {{{d.x, d.y}, tint, uv0},
+                            {{d.Right(), d.y}, tint, {uv1.x, uv0.y}},
+                            {{d.Right(), d.Top()}, tint, uv1},
+                            {{d.x, d.Top()}, tint, {uv0.x, uv1.y}}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        renderer->BeginFrame(Color::Black());
+        DrawQuad(*renderer, backgroundTexture.get(), {0, 0, 64, 48}, Color::White());
+        renderer->PushClip({float(clip.x), float(clip.y), float(clip.w), float(clip.h)});
+        renderer->DrawTriangles(texture.get(), v, indices);
+        renderer->PopClip();
+        renderer->EndFrame();
+        EXPECT_EQ(Read(*renderer).pixels, DrawnByCopy(background, rgba, 6, 6, c.source, c.destination, c.tint, clip)) << c.name;
     }
 }
 
