@@ -352,6 +352,21 @@ TEST_F(SdlRendererTest, ShowsItsLastFrameAgainOnlyWhenItHasOne) {
     EXPECT_FALSE(renderer->ShowLastFrame());
 }
 
+TEST(SdlRendererPreparedTest, APreparedHeadlessFrameServesOnlyItsOwnSize) {
+    for (const Vector2 size : {Vector2{20, 10}, Vector2{32, 16}}) {
+        SdlRenderer::PrepareHeadless(32, 16);
+        const auto renderer = SdlRenderer::CreateHeadless(int(size.x), int(size.y));
+        ASSERT_TRUE(renderer);
+        renderer->BeginFrame(Color::Black());
+        DrawQuad(*renderer, nullptr, {size.x - 1, size.y - 1, 1, 1}, Color::Rgba(255, 0, 0));
+        renderer->EndFrame();
+        const Frame frame = Read(*renderer);
+        ASSERT_EQ(frame.width, int(size.x));
+        EXPECT_EQ(frame.At(0, 0), kBlack);
+        EXPECT_EQ(frame.At(frame.width - 1, frame.height - 1), kRed);
+    }
+}
+
 TEST_F(SdlRendererTest, LoadTextureReadsPngAndFailsCleanly) {
     ASSERT_TRUE(renderer);
     const auto path = test::TempPath("render-load") += ".png";
