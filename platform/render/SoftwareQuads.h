@@ -26,9 +26,10 @@ class Texture;
 // the frame's pixels are at hand (a canvas), untextured quads and the clear
 // are spans stored straight into them, some twenty times faster than SDL's
 // fill of a small rectangle, with SDL's own blend arithmetic so the picture
-// is the same. A textured quad whose source texels are all one colour (the
-// middle of a sliced panel) would make a copy of one colour, so with a canvas
-// it is a span of that colour instead and no copy is made; this needs the
+// is the same. A textured quad whose copy would be of one colour (the middle
+// of a sliced panel), or of one colour along each row or column (its edges),
+// is with a canvas drawn as spans of those colours instead: SDL stretches only
+// one column or row of the source, and no copy is made. This needs the
 // texture's pixels, which a streaming texture of the software renderer gives.
 class SoftwareQuads {
 public:
@@ -53,10 +54,12 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
     using Copy = std::unique_ptr<SDL_Texture, Destroy>;
-    // The tinted, stretched copy, or the colour it would have all over.
+    // The tinted, stretched copy; or, when each of its rows (or columns) would
+    // be of one colour, those colours, or one colour for all.
     struct Prepared {
         Copy copy;
-        SDL_Color color{};
+        std::vector<SDL_Color> colors;
+        bool columns = false;
     };
 
     struct Quad {

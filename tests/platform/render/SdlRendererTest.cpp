@@ -208,34 +208,45 @@ std::vector<std::uint32_t> DrawnByCopy(const std::vector<std::uint8_t>& backgrou
 }
 
 // A part of a texture whose texels are all one colour (a sliced panel's
-// middle) is drawn without its copy: the picture must be the one the copy
-// gives, stretched or shrunk, whatever the texel's and the tint's alpha, under
-// a clip, and with other texels around the part that must not bleed into it.
-TEST_F(SdlRendererTest, APartOfOneColourLooksAsItsTintedStretchedCopy) {
+// middle), or one colour along each row or each column (its edges), is drawn
+// without its copy: the picture must be the one the copy gives, stretched or
+// shrunk, whatever the texels' and the tint's alpha, under a clip, and with
+// other texels around the part that must not bleed into it.
+TEST_F(SdlRendererTest, PartsOfOneColourPerRowOrColumnLookAsTheirTintedStretchedCopies) {
     ASSERT_TRUE(renderer);
     std::vector<std::uint8_t> background;
     for (int i = 0; i < 64 * 48; ++i) background.insert(background.end(), {std::uint8_t(i * 7), std::uint8_t(i / 5), std::uint8_t(255 - i % 200), 255});
     const auto backgroundTexture = renderer->CreateTexture(64, 48, background.data());
+    enum class Varies { No, Down, Across, Both };
     const struct {
         const char* name;
         SDL_Color middle, tint;
+        Varies varies;
         SDL_Rect source, destination;
     } cases[] = {
-        {"opaque texel, translucent tint, stretched", {10, 200, 90, 255}, {200, 100, 50, 128}, {2, 2, 2, 2}, {5, 4, 40, 30}},
-        {"translucent texel, opaque tint", {250, 120, 30, 100}, {60, 45, 30, 255}, {2, 2, 2, 2}, {5, 4, 50, 40}},
-        {"white texel, faint tint", {255, 255, 255, 255}, {20, 250, 120, 1}, {2, 2, 2, 2}, {0, 0, 64, 48}},
-        {"transparent texel", {255, 255, 255, 0}, {255, 255, 255, 255}, {2, 2, 2, 2}, {5, 4, 40, 30}},
-        {"shrunk", {3, 70, 255, 254}, {255, 253, 249, 255}, {1, 1, 4, 4}, {7, 9, 3, 2}},
-        {"texels of several colours", {90, 90, 90, 255}, {100, 200, 250, 200}, {0, 0, 6, 6}, {5, 4, 40, 30}},
+        {"opaque texel, translucent tint, stretched", {10, 200, 90, 255}, {200, 100, 50, 128}, Varies::No, {2, 2, 2, 2}, {5, 4, 40, 30}},
+        {"translucent texel, opaque tint", {250, 120, 30, 100}, {60, 45, 30, 255}, Varies::No, {2, 2, 2, 2}, {5, 4, 50, 40}},
+        {"white texel, faint tint", {255, 255, 255, 255}, {20, 250, 120, 1}, Varies::No, {2, 2, 2, 2}, {0, 0, 64, 48}},
+        {"transparent texel", {255, 255, 255, 0}, {255, 255, 255, 255}, Varies::No, {2, 2, 2, 2}, {5, 4, 40, 30}},
+        {"shrunk", {3, 70, 255, 254}, {255, 253, 249, 255}, Varies::No, {1, 1, 4, 4}, {7, 9, 3, 2}},
+        {"rows, stretched wide", {10, 20, 200, 60}, {255, 253, 249, 255}, Varies::Down, {1, 1, 4, 4}, {0, 3, 64, 9}},
+        {"rows of an edge two texels wide, shrunk", {200, 20, 90, 255}, {60, 45, 30, 40}, Varies::Down, {2, 1, 2, 4}, {2, 5, 61, 3}},
+        {"columns, shrunk across, stretched down", {90, 20, 10, 250}, {76, 187, 120, 255}, Varies::Across, {1, 1, 4, 4}, {10, 2, 3, 40}},
+        {"columns of one row", {90, 20, 10, 250}, {255, 255, 255, 255}, Varies::Across, {1, 2, 4, 1}, {9, 7, 20, 33}},
+        {"texels of several colours", {90, 90, 90, 255}, {100, 200, 250, 200}, Varies::Both, {1, 1, 4, 4}, {5, 4, 40, 30}},
+        {"with the ring", {90, 90, 90, 255}, {100, 200, 250, 200}, Varies::No, {0, 0, 6, 6}, {5, 4, 40, 30}},
     };
     for (const auto& c : cases) {
-        // A ring of other colours around a middle of one colour (cases inside
-        // the ring see only the middle).
+        // A ring of other colours around the middle (cases inside the ring
+        // see only the middle).
         std::vector<std::uint8_t> rgba;
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 6; ++x) {
                 const bool ring = x == 0 || y == 0 || x == 5 || y == 5;
-                const SDL_Color t = ring ? SDL_Color{std::uint8_t(40 * x), std::uint8_t(255 - 40 * y), 0, 255} : c.middle;
+                const int step = c.varies == Varies::Down ? y : c.varies == Varies::Across ? x : c.varies == Varies::Both ? x * y : 0;
+                const SDL_Color t = ring ? SDL_Color{std::uint8_t(40 * x), std::uint8_t(255 - 40 * y), 0, 255}
+                                         : SDL_Color{std::uint8_t(c.middle.r + 9 * step), c.middle.g, std::uint8_t(c.middle.b - 7 * step),
+                                                     std::uint8_t(c.middle.a - (c.middle.a > 30 ? 5 * step : 0))};
                 rgba.insert(rgba.end(), {t.r, t.g, t.b, t.a});
             }
         const auto texture = renderer->CreateTexture(6, 6, rgba.data());
