@@ -116,6 +116,7 @@ void Dictionary::SetLanguage(std::string_view majorVersion, LanguageType courseL
                              std::string_view jsonText) {
     course = courseLangugae;
     native = nativeLanguage;
+    builtInVersions_.clear();
     const std::string major = GetValidMajorVersion(majorVersion, nativeLanguage);
     baseLessonList = std::move(*LoadLessonList(major, LanguageType::Japanese, {}).lesson_list);
     // A Japanese course reads the base asset itself: parse it once.
@@ -195,6 +196,10 @@ DictionaryLessonList Dictionary::LoadLessonList(std::string_view majorVersion, L
             return std::move(*downloaded);
     }
 
+    return LoadBuiltIn(BuiltInPath(majorVersion, language));
+}
+
+std::string Dictionary::BuiltInPath(std::string_view majorVersion, LanguageType language) const {
     // The version text comes from saves, imports and downloads and becomes part
     // of a path: only digits are used, and a missing major falls back to 1.
     std::string major = GetValidMajorVersion(majorVersion, native);
@@ -203,13 +208,19 @@ DictionaryLessonList Dictionary::LoadLessonList(std::string_view majorVersion, L
                      "' of major version '" + major + "', loading major version 1");
         major = "1";
     }
-    const std::string path = AssetPath(major, language);
+    return AssetPath(major, language);
+}
+
+DictionaryLessonList Dictionary::LoadBuiltIn(const std::string& path) const {
     std::optional<DictionaryLessonList> builtIn;
+    const auto file = Resources::Locate(path, {".json", ".txt"});
     if (const auto text = Resources::LoadText(path)) builtIn = DictionaryLessonList::Parse(*text);
     if (!builtIn || !builtIn->lesson_list) {
         Log::Error("Dictionary:LoadLessonList() cannot load '" + path + "'");
         builtIn.emplace();
         builtIn->lesson_list.emplace();
+    } else if (file) {
+        builtInVersions_[file->string()] = builtIn->version;
     }
     return std::move(*builtIn);
 }
@@ -228,7 +239,10 @@ std::string Dictionary::GetValidMajorVersion(std::string_view majorVersion, Lang
 }
 
 std::string Dictionary::GetLanguageVersion(std::string_view majorVersion, LanguageType language) const {
-    return LoadLessonList(majorVersion, language, {}).version;
+    const std::string path = BuiltInPath(majorVersion, language);
+    if (const auto file = Resources::Locate(path, {".json", ".txt"}))
+        if (const auto read = builtInVersions_.find(file->string()); read != builtInVersions_.end()) return read->second;
+    return LoadBuiltIn(path).version;
 }
 
 bool Dictionary::IsValidLessonList(const DictionaryLessonList& lessonList) const {

@@ -6,6 +6,7 @@
 #include "data/DictionaryWord.h"
 #include "platform/core/Json.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,10 +131,18 @@ private:
     // result always holds a lesson array (empty when nothing could be loaded).
     DictionaryLessonList LoadLessonList(std::string_view majorVersion, LanguageType language,
                                         std::string_view jsonText) const;
+    // The resource path of the built-in dictionary of the major version chosen
+    // for the native language (the fallback to major 1 is logged).
+    std::string BuiltInPath(std::string_view majorVersion, LanguageType language) const;
+    DictionaryLessonList LoadBuiltIn(const std::string& path) const;
     void PairPictures();
     void DropLessonsWithoutNativeTwin();
     void PairNativeTranscriptions();
     void ShapeNativeNames();
+
+    // The version of each built-in file read since the last SetLanguage, by
+    // file: the content sync asks for the one the set-up has just read.
+    mutable std::map<std::string, std::string> builtInVersions_;
 };
 
 template <>
