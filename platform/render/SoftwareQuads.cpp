@@ -270,14 +270,18 @@ bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* co
 
 bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
     if (quad.destination.w <= 0 || quad.destination.h <= 0 || quad.color.a == 0) return true;
-    ClearNow();
     if (SameColor(quad.color, {255, 255, 255, 255}) && quad.flip == SDL_FLIP_NONE &&
         quad.source.w == quad.destination.w && quad.source.h == quad.destination.h) {
+        ClearNow();
         return SDL_RenderCopy(renderer_, texture.Native(), &quad.source, &quad.destination) == 0;
     }
     const Prepared* prepared = Prepare(texture, quad);
     if (!prepared) return false;
-    if (prepared->copy) return SDL_RenderCopy(renderer_, prepared->copy.get(), nullptr, &quad.destination) == 0;
+    if (prepared->copy) {
+        ClearNow();
+        return SDL_RenderCopy(renderer_, prepared->copy.get(), nullptr, &quad.destination) == 0;
+    }
+    // Spans clear first themselves, unless the first one replaces all the clear would.
     const SDL_Rect& d = quad.destination;
     const auto& colors = prepared->colors;
     for (int i = 0; i < int(colors.size()); ++i) {
