@@ -132,8 +132,15 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize)
     // A bitmap font has no sizes, only strikes: size 0 picks its first.
     const int size = face.strikeSize > 0 ? 0 : pixelSize;
     key_ = face.path;
-    key_ += '#' + std::to_string(face.index) + '@' + std::to_string(size) + (face.syntheticBold ? "b" : "");
-    if (auto* font = open_.Find(key_)) return *font;
+    key_ += '#' + std::to_string(face.index) + (face.syntheticBold ? "b" : "");
+    if (auto* opened = open_.Find(key_)) {
+        if (opened->size != size && TTF_SetFontSize(opened->font.get(), size) != 0) {
+            Log::Error("FontLibrary:Open() cannot size '" + face.path + "': " + TTF_GetError());
+            return nullptr;
+        }
+        opened->size = size;
+        return opened->font;
+    }
     std::shared_ptr<TTF_Font> font(TTF_OpenFontIndex(face.path.c_str(), size, face.index), [](TTF_Font* f) {
         if (f) TTF_CloseFont(f);
     });
@@ -142,7 +149,7 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize)
         return nullptr;
     }
     if (face.syntheticBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-    return open_.Put(key_, font);
+    return open_.Put(key_, {font, size}).font;
 }
 
 } // namespace tg
