@@ -3,9 +3,14 @@
 #include "platform/core/Log.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -60,6 +65,21 @@ std::optional<FontFace> Match(const std::string& family, bool bold) {
     if (family.empty() || HasFamily(match, family)) face = FaceOf(match, bold);
     FcPatternDestroy(match);
     return face;
+}
+
+// A font file mapped into memory, so that FreeType reads its tables by
+// copying mapped pages rather than by a seek and a read each; null when it
+// cannot be mapped.
+std::shared_ptr<const void> Mapped(const std::string& path, int& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st{};
+    const bool fits = ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= std::numeric_limits<int>::max();
+    void* data = fits ? ::mmap(nullptr, st.st_size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    ::close(fd);
+    if (data == MAP_FAILED) return nullptr;
+    size = int(st.st_size);
+    return std::shared_ptr<const void>(data, [bytes = std::size_t(st.st_size)](const void* d) { ::munmap(const_cast<void*>(d), bytes); });
 }
 
 struct Found {
@@ -141,9 +161,16 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize)
         opened->size = size;
         return opened->font;
     }
-    std::shared_ptr<TTF_Font> font(TTF_OpenFontIndex(face.path.c_str(), size, face.index), [](TTF_Font* f) {
-        if (f) TTF_CloseFont(f);
-    });
+    // The font keeps its file mapped while it is open; a file that cannot be
+    // mapped is read as a file.
+    int bytes = 0;
+    const std::shared_ptr<const void> file = Mapped(face.path, bytes);
+    SDL_RWops* mapped = file ? SDL_RWFromConstMem(file.get(), bytes) : nullptr;
+    std::shared_ptr<TTF_Font> font(mapped ? TTF_OpenFontIndexRW(mapped, 1, size, face.index)
+                                          : TTF_OpenFontIndex(face.path.c_str(), size, face.index),
+                                   [file](TTF_Font* f) {
+                                       if (f) TTF_CloseFont(f);
+                                   });
     if (!font) {
         Log::Error("FontLibrary:Open() cannot open '" + face.path + "': " + TTF_GetError());
         return nullptr;
