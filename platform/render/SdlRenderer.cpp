@@ -262,9 +262,12 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
     if (!inFrame_ || vertices.empty()) return;
     if (clipEmpty_) return;
     scratch_.resize(vertices.size());
+    // A shape's corners mostly share one colour: it is converted once.
+    SDL_Color color{};
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        scratch_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        if (i == 0 || !(v.color == vertices[i - 1].color)) color = ToSdl(v.color);
+        scratch_[i] = {{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}};
     }
     const bool drawn = softwareQuads_
                            ? softwareQuads_->Draw(texture, scratch_, indices)
