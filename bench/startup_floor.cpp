@@ -1,6 +1,6 @@
-// The floor of start-up: the simplest program that shows the title screen's
-// texts, started beside tangocho by bench_startup. It finds the same fonts
-// through fontconfig, draws the same two texts at the same sizes on a
+// The floor of start-up: the simplest program that shows the texts of the home
+// screen's first frame, started beside tangocho by bench_startup. It finds the
+// same fonts through fontconfig, draws the same runs at the same sizes on a
 // 1080×1920 software frame, and opens the file named by its argument once the
 // frame is drawn, as tangocho opens its screenshot.
 #include <SDL2/SDL.h>
@@ -8,36 +8,81 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
-std::string FontFile(const char* family, int weight) {
+struct Run {
+    const char* family;
+    bool bold;
+    int size; // pixels
+    const char* text;
+};
+
+// The runs the text engine renders for the home's first frame of the bench's
+// returning learner (English interface, level 0, no lesson started), in the
+// order it renders them; taken once from a build that logged each run.
+constexpr Run kHomeRuns[] = {
+    {"Noto Sans CJK JP", true, 64, "←"},
+    {"Noto Sans", true, 50, "Learn Japanese"},
+    {"Noto Color Emoji", false, 58, "⏳"},
+    {"Noto Sans CJK JP", true, 36, "∞"},
+    {"Noto Color Emoji", false, 58, "⚡"},
+    {"Noto Sans", true, 22, "FULL"},
+    {"Noto Color Emoji", false, 58, "🪙"},
+    {"Noto Color Emoji", false, 250, "👶"},
+    {"Noto Sans", false, 44, "Your level"},
+    {"Noto Sans", true, 64, "Infant"},
+    {"Noto Sans", false, 42, "3 more words to reach level 1"},
+    {"Noto Sans CJK JP", true, 52, "▶"},
+    {"Noto Sans", true, 44, "Learn"},
+    {"Noto Sans", true, 120, "1"},
+    {"Noto Sans", true, 52, "Learn"},
+    {"Noto Sans", true, 44, "Listen"},
+    {"Noto Sans", true, 52, "Listen"},
+    {"Noto Sans", true, 44, "Write"},
+    {"Noto Sans", true, 52, "Write"},
+    {"Noto Sans CJK JP", true, 52, "あ"},
+    {"Noto Color Emoji", true, 52, "✅❌"},
+    {"Noto Color Emoji", true, 52, "🏆"},
+    {"Noto Color Emoji", true, 52, "⚙️"},
+    {"Noto Color Emoji", true, 52, "🚪"},
+    {"Noto Sans", false, 26, "v0.1"},
+};
+
+struct Face {
+    std::string path;
+    int index = 0;
+    double strike = 0; // pixels per em of a bitmap-only font
+    bool syntheticBold = false;
+};
+
+Face Find(const char* family, bool bold) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* file = nullptr;
-    std::string path;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<char*>(file);
-    if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
-    return path;
-}
-
-void Draw(SDL_Renderer* renderer, const char* family, int weight, int size, const char* text, int y) {
-    TTF_Font* font = TTF_OpenFont(FontFile(family, weight).c_str(), size);
-    if (!font) return;
-    SDL_Surface* run = TTF_RenderUTF8_Blended(font, text, SDL_Color{40, 40, 60, 255});
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, run);
-    const SDL_Rect at{(1080 - run->w) / 2, y, run->w, run->h};
-    SDL_RenderCopy(renderer, texture, nullptr, &at);
-    SDL_DestroyTexture(texture);
-    SDL_FreeSurface(run);
-    TTF_CloseFont(font);
+    Face face;
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        face.path = reinterpret_cast<char*>(file);
+        FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+        FcBool outline = FcTrue;
+        FcPatternGetBool(match, FC_OUTLINE, 0, &outline);
+        if (!outline) FcPatternGetDouble(match, FC_PIXEL_SIZE, 0, &face.strike);
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        face.syntheticBold = bold && face.strike == 0 && weight < FC_WEIGHT_DEMIBOLD;
+    }
+    if (match) FcPatternDestroy(match);
+    return face;
 }
 
 } // namespace
@@ -49,8 +94,31 @@ int main(int argc, char** argv) {
     FcInit();
     SDL_SetRenderDrawColor(renderer, 250, 246, 238, 255);
     SDL_RenderClear(renderer);
-    Draw(renderer, "Noto Sans", FC_WEIGHT_BOLD, 128, "Tangocho", 700);
-    Draw(renderer, "Noto Sans CJK JP", FC_WEIGHT_REGULAR, 112, "単語帳", 1000);
+    std::map<std::pair<std::string, bool>, Face> faces;
+    std::map<std::tuple<std::string, bool, int>, TTF_Font*> fonts;
+    int x = 40, y = 0;
+    for (const Run& run : kHomeRuns) {
+        auto found = faces.find({run.family, run.bold});
+        if (found == faces.end()) found = faces.emplace(std::pair{run.family, run.bold}, Find(run.family, run.bold)).first;
+        const Face& face = found->second;
+        const int size = face.strike > 0 ? 0 : run.size; // a bitmap font is opened at its strike and scaled
+        TTF_Font*& font = fonts[{run.family, run.bold, size}];
+        if (!font) {
+            font = TTF_OpenFontIndex(face.path.c_str(), size, face.index);
+            if (!font) continue;
+            if (face.syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        }
+        SDL_Surface* text = TTF_RenderUTF8_Blended(font, run.text, SDL_Color{40, 40, 60, 255});
+        if (!text) continue;
+        const double scale = face.strike > 0 ? run.size / face.strike : 1;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, text);
+        SDL_Rect at{x, y, int(text->w * scale), int(text->h * scale)};
+        if (at.y + at.h > 1920) at.x = x += 540, at.y = y = 0;
+        SDL_RenderCopy(renderer, texture, nullptr, &at);
+        y += at.h;
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(text);
+    }
     SDL_RenderFlush(renderer);
     if (argc > 1)
         if (FILE* ready = std::fopen(argv[1], "wb")) std::fclose(ready);

@@ -1,6 +1,7 @@
 // The localization table: the key list, a NUL, then one language's texts.
 #include "fuzz/FuzzChecks.h"
 #include "platform/services/LocalizationContent.h"
+#include "platform/services/LocalizationTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,5 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view keys = text.substr(0, split);
     const std::string texts(split == std::string_view::npos ? std::string_view{} : text.substr(split + 1));
     tg::LocalizationContent::Load(keys, {{"en", texts}, {"ar", texts}});
+    tg::LocalizationTable::Languages(); // parses the languages
     return 0;
 }

@@ -6,7 +6,9 @@
 #include "platform/services/LocalizationTable.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tg {
@@ -55,39 +57,40 @@ bool LocalizationContent::Load() {
         if (auto text = Resources::LoadText(ResourcePath(file.stem().string())))
             languages.emplace(file.stem().string(), std::move(*text));
     }
-    return Load(*keys, languages);
+    return Load(*keys, std::move(languages));
 }
 
-bool LocalizationContent::Load(std::string_view keysJson, const std::map<std::string, std::string>& languages) {
+// Every key of the list is added now; a language is parsed when a lookup
+// first needs it (LocalizationTable::AddLanguage), and logs its warnings then.
+bool LocalizationContent::Load(std::string_view keysJson, std::map<std::string, std::string> languages) {
     std::vector<KeyRecord> records;
     if (!Json::Read(keysJson, records)) {
         Log::Error("LocalizationContent:Load() the key list is malformed");
         return false;
     }
-    std::map<std::string, std::map<std::string, std::string>> translations; // by language, then key
-    for (const auto& [code, text] : languages) {
-        if (!Json::Read(text, translations[code])) Log::Error("LocalizationContent:Load() language '" + code + "' is malformed");
-    }
 
     LocalizationTable::Clear();
+    // A text for a listed key that the table refused is dropped without a warning.
+    auto refused = std::make_shared<std::set<std::string, std::less<>>>();
     for (KeyRecord& record : records) {
         const auto type = ValueType(record.type);
         if (!type) {
             Log::Warning("LocalizationContent:Load() key '" + record.key + "' has unknown type '" + record.type + "'");
             continue;
         }
-        LocalizationKey key{record.key, record.id, *type, std::move(record.params), {}};
-        for (auto& [code, texts] : translations) {
-            if (const auto it = texts.find(key.name); it != texts.end()) {
-                key.translations.emplace(code, std::move(it->second));
-                texts.erase(it);
-            }
-        }
-        LocalizationTable::AddKey(std::move(key));
+        if (!LocalizationTable::AddKey({record.key, std::move(record.id), *type, std::move(record.params), {}}))
+            refused->insert(std::move(record.key));
     }
-    for (const auto& [code, texts] : translations)
-        for (const auto& [name, text] : texts)
-            Log::Warning("LocalizationContent:Load() language '" + code + "' translates unknown key '" + name + "'");
+    for (auto& [code, text] : languages) {
+        LocalizationTable::AddLanguage(code, [code, text = std::move(text), refused] {
+            std::map<std::string, std::string> texts;
+            if (!Json::Read(text, texts)) Log::Error("LocalizationContent:Load() language '" + code + "' is malformed");
+            for (auto& [name, translation] : texts) {
+                if (!LocalizationTable::AddTranslation(name, code, std::move(translation)) && !refused->contains(name))
+                    Log::Warning("LocalizationContent:Load() language '" + code + "' translates unknown key '" + name + "'");
+            }
+        });
+    }
     return true;
 }
 

@@ -16,7 +16,8 @@ public:
     // key list is missing or malformed.
     static bool Load();
     // The same from texts: the key list and, per language code, its translations.
-    static bool Load(std::string_view keysJson, const std::map<std::string, std::string>& languages);
+    // Each language is parsed on first need.
+    static bool Load(std::string_view keysJson, std::map<std::string, std::string> languages);
 };
 
 } // namespace tg

@@ -22,11 +22,9 @@ struct LocalizationKey {
     std::vector<std::string> parameters;
     std::map<std::string, std::string, std::less<>> translations; // by language code
 
-    // Null when the language has no translation of this key.
-    const std::string* Translation(std::string_view language) const {
-        const auto it = translations.find(language);
-        return it == translations.end() ? nullptr : &it->second;
-    }
+    // Null when the language has no translation of this key. A language of the
+    // table still waiting to be parsed is parsed first.
+    const std::string* Translation(std::string_view language) const;
 };
 
 } // namespace tg

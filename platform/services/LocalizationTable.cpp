@@ -11,7 +11,8 @@ namespace {
 struct State {
     std::string language = "en";
     std::deque<LocalizationKey> keys;
-    std::map<std::string, const LocalizationKey*, std::less<>> byName, byId;
+    std::map<std::string, LocalizationKey*, std::less<>> byName, byId;
+    std::map<std::string, std::function<void()>, std::less<>> waiting; // languages not parsed yet
 };
 
 State& Current() {
@@ -19,10 +20,19 @@ State& Current() {
     return state;
 }
 
-const LocalizationKey* Find(const std::map<std::string, const LocalizationKey*, std::less<>>& index,
-                            std::string_view value) {
+LocalizationKey* Find(const std::map<std::string, LocalizationKey*, std::less<>>& index, std::string_view value) {
     const auto it = index.find(value);
     return it == index.end() ? nullptr : it->second;
+}
+
+void Parse(std::string_view language) {
+    auto& waiting = Current().waiting;
+    const auto it = waiting.find(language);
+    if (it == waiting.end()) return;
+    // Out of the list first: the parse looks its own language up.
+    const std::function<void()> parse = std::move(it->second);
+    waiting.erase(it);
+    parse();
 }
 
 } // namespace
@@ -48,6 +58,7 @@ const std::string* LocalizationTable::Translate(const LocalizationKey& key) {
 const std::deque<LocalizationKey>& LocalizationTable::Keys() { return Current().keys; }
 
 std::vector<std::string> LocalizationTable::Languages() {
+    while (!Current().waiting.empty()) Parse(std::string(Current().waiting.begin()->first));
     std::set<std::string, std::less<>> codes;
     for (const LocalizationKey& key : Current().keys)
         for (const auto& [code, text] : key.translations) codes.insert(code);
@@ -64,7 +75,7 @@ bool LocalizationTable::AddKey(LocalizationKey key) {
         Log::Error("LocalizationTable:AddKey() key '" + key.name + "' or id '" + key.id + "' is already taken");
         return false;
     }
-    const LocalizationKey& added = state.keys.emplace_back(std::move(key));
+    LocalizationKey& added = state.keys.emplace_back(std::move(key));
     state.byName.emplace(added.name, &added);
     state.byId.emplace(added.id, &added);
     return true;
@@ -75,6 +86,25 @@ void LocalizationTable::Clear() {
     state.byName.clear();
     state.byId.clear();
     state.keys.clear();
+    state.waiting.clear();
+}
+
+void LocalizationTable::AddLanguage(std::string code, std::function<void()> parse) {
+    Current().waiting.insert_or_assign(std::move(code), std::move(parse));
+}
+
+bool LocalizationTable::AddTranslation(std::string_view name, const std::string& code, std::string text) {
+    LocalizationKey* key = Find(Current().byName, name);
+    if (!key) return false;
+    key->translations.emplace(code, std::move(text));
+    return true;
+}
+
+// Here, as the table keeps the languages still to be parsed.
+const std::string* LocalizationKey::Translation(std::string_view language) const {
+    if (!Current().waiting.empty()) Parse(language);
+    const auto it = translations.find(language);
+    return it == translations.end() ? nullptr : &it->second;
 }
 
 } // namespace tg

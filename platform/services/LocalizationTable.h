@@ -4,6 +4,7 @@
 #include "platform/services/LocalizationKey.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,17 @@ public:
 
     // Adds a key; false, with an error, when its name or id is empty or taken.
     static bool AddKey(LocalizationKey key);
-    // Drops every key; the current language stays.
+    // Drops every key and every language still to be parsed; the current
+    // language stays.
     static void Clear();
+
+    // A language whose texts are parsed on first need (a translation looked up
+    // in it, the list of languages): parse gives the keys their texts with
+    // AddTranslation. Replaces a language of the same code still waiting.
+    static void AddLanguage(std::string code, std::function<void()> parse);
+    // Gives the key of this name its text in a language; false when no key has
+    // the name. A text it already has stays.
+    static bool AddTranslation(std::string_view name, const std::string& code, std::string text);
 };
 
 } // namespace tg

@@ -43,7 +43,6 @@ void DrawList::Begin(Renderer& renderer, Vector2 sceneSize, Color clear) {
     frame_.output = renderer.OutputSize();
     frame_.clear = clear;
     frame_.vertices.clear();
-    frame_.indices.clear();
     frame_.commands.clear();
     frame_.fans.clear();
     sceneHeight_ = sceneSize.y;
@@ -55,20 +54,42 @@ void DrawList::Begin(Renderer& renderer, Vector2 sceneSize, Color clear) {
 
 Vector2 DrawList::ToOutput(Vector2 p) const { return {p.x * scale_.x, (sceneHeight_ - p.y) * scale_.y}; }
 
-DrawList::Command& DrawList::Batch(const Texture* texture) {
+DrawList::Command& DrawList::Batch(const Texture* texture, int firstVertex) {
     auto& commands = frame_.commands;
     if (commands.empty() || commands.back().step != Step::Draw || commands.back().texture != texture)
-        commands.push_back({Step::Draw, texture, int(frame_.vertices.size()), 0, int(frame_.indices.size()), 0,
-                            int(frame_.fans.size()), 0, {}});
+        commands.push_back({Step::Draw, texture, firstVertex, 0, int(frame_.fans.size()), 0, {}});
     return commands.back();
+}
+
+bool DrawList::Reach(Vector2 low, Vector2 high, Rect& bounds) const {
+    if (!outputClips_.empty()) {
+        const Rect& clip = outputClips_.back();
+        low = {std::max(low.x, clip.x), std::max(low.y, clip.y)};
+        high = {std::min(high.x, clip.Right()), std::min(high.y, clip.Top())};
+    }
+    return PixelSpan(low.x, high.x, bounds.x, bounds.width) && PixelSpan(low.y, high.y, bounds.y, bounds.height) &&
+           Overlap(bounds, {0, 0, frame_.output.x, frame_.output.y});
+}
+
+// Looser than Reach, without its rounding: the whole pixels a shape may touch
+// lie within two pixels of it.
+bool DrawList::CanShow(const Affine2D& toWorld, const Rect& rect) const {
+    const Vector2 corners[4] = {{rect.x, rect.y}, {rect.x, rect.Top()}, {rect.Right(), rect.Top()}, {rect.Right(), rect.y}};
+    Vector2 low = ToOutput(toWorld.Apply(corners[0])), high = low;
+    for (int i = 1; i < 4; ++i) {
+        const Vector2 p = ToOutput(toWorld.Apply(corners[i]));
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    Rect within{0, 0, frame_.output.x, frame_.output.y};
+    if (!outputClips_.empty()) within = within.Intersect(outputClips_.back());
+    return low.x - 2 < within.Right() && high.x + 2 > within.x && low.y - 2 < within.Top() && high.y + 2 > within.y;
 }
 
 void DrawList::AddFan(const Texture* texture, std::span<const Vertex> vertices) {
     const int count = static_cast<int>(vertices.size());
     if (count < 3) return;
-    Command& batch = Batch(texture);
-    const int base = batch.vertexCount;
-    const int firstVertex = static_cast<int>(frame_.vertices.size()), firstIndex = static_cast<int>(frame_.indices.size());
+    const int firstVertex = static_cast<int>(frame_.vertices.size());
     frame_.vertices.insert(frame_.vertices.end(), vertices.begin(), vertices.end());
     Vertex* v = frame_.vertices.data() + firstVertex;
     v[0].position = ToOutput(v[0].position);
@@ -78,23 +99,17 @@ void DrawList::AddFan(const Texture* texture, std::span<const Vertex> vertices) 
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    Fan& fan = frame_.fans.emplace_back(Fan{texture ? texture->Id() : 0, firstVertex, count, firstIndex,
-                                            !outputClips_.empty(), outputClips_.empty() ? Rect{} : outputClips_.back(), {}});
-    if (fan.clipped) {
-        low = {std::max(low.x, fan.clip.x), std::max(low.y, fan.clip.y)};
-        high = {std::min(high.x, fan.clip.Right()), std::min(high.y, fan.clip.Top())};
+    Rect bounds;
+    // Nothing of it can show: it is not drawn, and it differs from nothing.
+    if (!Reach(low, high, bounds)) {
+        frame_.vertices.resize(firstVertex);
+        return;
     }
-    Rect& b = fan.bounds;
-    if (!PixelSpan(low.x, high.x, b.x, b.width) || !PixelSpan(low.y, high.y, b.y, b.height)) b = {};
-    frame_.indices.resize(frame_.indices.size() + 3 * static_cast<std::size_t>(count - 2));
-    int* index = frame_.indices.data() + firstIndex;
-    for (int i = 1; i + 1 < count; ++i, index += 3) {
-        index[0] = base;
-        index[1] = base + i;
-        index[2] = base + i + 1;
-    }
+    Command& batch = Batch(texture, firstVertex);
+    const bool clipped = !outputClips_.empty();
+    frame_.fans.push_back({texture ? texture->Id() : 0, firstVertex, count, clipped,
+                           clipped ? outputClips_.back() : Rect{}, bounds});
     batch.vertexCount += count;
-    batch.indexCount += 3 * (count - 2);
     ++batch.fanCount;
 }
 
@@ -103,14 +118,14 @@ void DrawList::PushClip(const Rect& sceneRect) {
     const Vector2 topLeft = ToOutput({sceneRect.x, sceneRect.Top()});
     const Rect output{topLeft.x, topLeft.y, sceneRect.width * scale_.x, sceneRect.height * scale_.y};
     outputClips_.push_back(outputClips_.empty() ? output : outputClips_.back().Intersect(output));
-    frame_.commands.push_back({Step::PushClip, nullptr, 0, 0, 0, 0, 0, 0, output});
+    frame_.commands.push_back({Step::PushClip, nullptr, 0, 0, 0, 0, output});
 }
 
 void DrawList::PopClip() {
     if (clips_.empty()) return;
     clips_.pop_back();
     outputClips_.pop_back();
-    frame_.commands.push_back({Step::PopClip, nullptr, 0, 0, 0, 0, 0, 0, {}});
+    frame_.commands.push_back({Step::PopClip, nullptr, 0, 0, 0, 0, {}});
 }
 
 bool DrawList::IsVisible(const Rect& r) const {
@@ -162,19 +177,15 @@ void DrawList::Replay(const Rect* area) {
     for (const Command& c : frame_.commands) {
         switch (c.step) {
         case Step::Draw: {
-            const auto vertices = std::span(frame_.vertices).subspan(c.firstVertex, c.vertexCount);
-            if (!area) {
-                renderer_->DrawTriangles(c.texture, vertices, std::span(frame_.indices).subspan(c.firstIndex, c.indexCount));
-                break;
-            }
-            partIndices_.clear();
+            indices_.clear();
             for (int f = c.firstFan; f < c.firstFan + c.fanCount; ++f) {
                 const Fan& fan = frame_.fans[f];
-                if (!Overlap(fan.bounds, *area)) continue;
-                const auto first = frame_.indices.begin() + fan.firstIndex;
-                partIndices_.insert(partIndices_.end(), first, first + 3 * (fan.vertexCount - 2));
+                if (area && !Overlap(fan.bounds, *area)) continue;
+                const int base = fan.firstVertex - c.firstVertex;
+                for (int i = 1; i + 1 < fan.vertexCount; ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
             }
-            if (!partIndices_.empty()) renderer_->DrawTriangles(c.texture, vertices, partIndices_);
+            if (!indices_.empty())
+                renderer_->DrawTriangles(c.texture, std::span(frame_.vertices).subspan(c.firstVertex, c.vertexCount), indices_);
             break;
         }
         case Step::PushClip: renderer_->PushClip(c.clip); break;

@@ -18,7 +18,8 @@ class Texture;
 // output size and clear colour, is not drawn again: the renderer shows its
 // last picture. When only some fans changed, the renderer redraws only the
 // rectangle they cover, before and after, with the fans that reach into it;
-// the rest of the last picture stays. The buffers are kept between frames.
+// the rest of the last picture stays. A fan that cannot reach the output is
+// not kept. The buffers are kept between frames.
 class DrawList {
 public:
     void Begin(Renderer& renderer, Vector2 sceneSize, Color clear);
@@ -30,6 +31,9 @@ public:
     void PopClip();
     // Whether a scene-space rectangle can show inside the current clip.
     bool IsVisible(const Rect& sceneRect) const;
+    // Whether anything inside rect, placed in the scene by toWorld, can reach
+    // the output within the current clip.
+    bool CanShow(const Affine2D& toWorld, const Rect& rect) const;
     // Whether a clip is in force (without one, everything is visible).
     bool Clipping() const { return !clips_.empty(); }
     // Draws the frame, in whole or within what changed, or has the renderer
@@ -41,13 +45,13 @@ private:
     struct Command {
         Step step;
         const Texture* texture; // Draw; read only while its frame is recorded
-        int firstVertex, vertexCount, firstIndex, indexCount;
+        int firstVertex, vertexCount;
         int firstFan, fanCount;
         Rect clip; // PushClip, output pixels
     };
     struct Fan {
         std::uint64_t textureId; // by id: an address can be reused by a new texture
-        int firstVertex, vertexCount, firstIndex;
+        int firstVertex, vertexCount;
         bool clipped;
         Rect clip;   // output pixels, all the clips in force intersected
         Rect bounds; // whole output pixels it may touch, within its clip
@@ -59,7 +63,6 @@ private:
         Vector2 output;
         Color clear;
         std::vector<Vertex> vertices;
-        std::vector<int> indices; // from each command's first vertex
         std::vector<Command> commands;
         std::vector<Fan> fans;
     };
@@ -70,15 +73,19 @@ private:
     // Draw commands in full, or only their fans that reach into area.
     void Replay(const Rect* area);
 
-    Command& Batch(const Texture* texture);
+    // The draw command that a fan of texture starting at firstVertex joins.
+    Command& Batch(const Texture* texture, int firstVertex);
     Vector2 ToOutput(Vector2 p) const;
+    // The whole output pixels that a shape spanning low to high (output
+    // pixels) may touch within the current clip; false when none shows.
+    bool Reach(Vector2 low, Vector2 high, Rect& bounds) const;
 
     Renderer* renderer_ = nullptr;
     Vector2 scale_{1, 1};
     float sceneHeight_ = 0;
     std::vector<Rect> clips_;       // scene space, each within the one before
     std::vector<Rect> outputClips_; // the same in output pixels
-    std::vector<int> partIndices_;  // reused by Replay
+    std::vector<int> indices_;      // reused by Replay
     Frame frame_, last_;
 };
 

@@ -30,6 +30,8 @@ struct Image::Mesh {
 };
 
 void Image::Draw(DrawList& list, float alpha, const Placement& at) {
+    // Every shape of an image lies within its rect.
+    if (!list.CanShow(at.toWorld, at.rect)) return;
     Mesh mesh{list, sprite.texture.get(), at.toWorld, DrawColor(alpha), {0, 0, 1, 1}};
     if (sprite) {
         const Rect px = sprite.PixelRect();

@@ -66,9 +66,10 @@ std::vector<std::string> Examples(const tg::Alphabet::Letter& letter) {
 }
 
 // The clip names are the trainer's own (ContentNames, WordToAudioFileName), so
-// that what is written here is what the screen asks for. An example clip that
-// an earlier lesson also needs is that lesson's to write: the lessons are
-// spoken side by side.
+// that what is written here is what the screen asks for. A clip that an
+// earlier lesson also needs (an example word, or a letter's sound that the
+// other script shares) is that lesson's to write: the lessons are spoken side
+// by side, and two writers of one file would remove each other's temporary.
 void SpeakAlphabetLesson(const tg::ToolArguments& args, tg::EspeakVoice& voice) {
     const std::string& speaker = args.Required("speaker");
     const auto reading = tg::SpokenReading::Load(args.Required("readings"));
@@ -79,15 +80,17 @@ void SpeakAlphabetLesson(const tg::ToolArguments& args, tg::EspeakVoice& voice) 
     std::set<std::string> earlier;
     for (const auto& other : alphabet.lessonList()) {
         if (&other == lesson) break;
-        for (const auto& letter : other.letterList)
+        for (const auto& letter : other.letterList) {
+            earlier.insert(letter.frame);
             for (const auto& word : Examples(letter)) earlier.insert(tg::Alphabet::WordToAudioFileName(word));
+        }
     }
     const std::filesystem::path root = args.Required("root");
     const auto write = [&](const std::string& clip, const std::string& said) {
         tg::OutputFile::Write(root / (tg::ContentNames::AlphabetClip(speaker, clip) + ".wav"), voice.Speak(said).Encode());
     };
     for (const auto& letter : lesson->letterList) {
-        write(letter.frame, letter.name);
+        if (!earlier.count(letter.frame)) write(letter.frame, letter.name);
         for (const auto& word : Examples(letter)) {
             const std::string clip = tg::Alphabet::WordToAudioFileName(word);
             if (earlier.count(clip)) continue;

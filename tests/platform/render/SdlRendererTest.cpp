@@ -1,5 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Texture.h"
+#include "tests/platform/core/TempPath.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ TEST_F(SdlRendererTest, NestedClipsIntersectAndPopRestores) {
 
 TEST_F(SdlRendererTest, ScreenshotIsThePngOfTheLastFrame) {
     ASSERT_TRUE(renderer);
-    const auto path = std::filesystem::temp_directory_path() / "tg_render_screenshot.png";
+    const auto path = test::TempPath("render-screenshot") += ".png";
     EXPECT_FALSE(renderer->SaveScreenshot(path.string())); // no frame yet
 
     renderer->BeginFrame(Color::Rgba(0, 0, 255));
@@ -261,7 +262,7 @@ TEST_F(SdlRendererTest, ShowsItsLastFrameAgainOnlyWhenItHasOne) {
 
 TEST_F(SdlRendererTest, LoadTextureReadsPngAndFailsCleanly) {
     ASSERT_TRUE(renderer);
-    const auto path = std::filesystem::temp_directory_path() / "tg_render_load.png";
+    const auto path = test::TempPath("render-load") += ".png";
     renderer->BeginFrame(Color::Rgba(255, 0, 0));
     renderer->EndFrame();
     ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
@@ -269,7 +270,7 @@ TEST_F(SdlRendererTest, LoadTextureReadsPngAndFailsCleanly) {
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->Width(), 64);
     EXPECT_EQ(texture->Height(), 48);
-    EXPECT_FALSE(renderer->LoadTexture((std::filesystem::temp_directory_path() / "tg_no_such.png").string()));
+    EXPECT_FALSE(renderer->LoadTexture((test::TempPath("no-such") += ".png").string()));
     std::filesystem::remove(path);
 }
 

@@ -105,6 +105,29 @@ TEST_F(LocalizationTableTest, LoadsKeysAndTranslationsAndSkipsWhatIsMalformed) {
     EXPECT_EQ(LocalizationTable::Keys().size(), 2u);
 }
 
+TEST_F(LocalizationTableTest, ALanguageIsParsedOnItsFirstLookupOnceAndAReloadDropsWhatWasWaiting) {
+    const std::string keys = R"([{"key": "HELLO", "id": "hello", "type": "text", "params": []}])";
+    LogCapture log(LogLevel::Warning);
+    ASSERT_TRUE(LocalizationContent::Load(
+        keys, {{"en", R"({"HELLO": "Hello"})"}, {"ru", R"({"HELLO": "Привет", "GONE": "x"})"}, {"de", "{"}}));
+    EXPECT_TRUE(log.lines.empty()) << "no language parsed before it is needed";
+
+    const LocalizationKey* hello = LocalizationTable::FindKey("HELLO");
+    LocalizationTable::SetCurrentLanguage("ru");
+    EXPECT_EQ(*LocalizationTable::Translate(*hello), "Привет");
+    EXPECT_EQ(*LocalizationTable::Translate(*hello), "Привет");
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("unknown key 'GONE'")));
+    EXPECT_EQ(*hello->Translation("en"), "Hello") << "a direct read parses its language too";
+    EXPECT_EQ(LocalizationTable::Languages().size(), 2u) << "the broken language gave no text";
+    EXPECT_EQ(log.lines.size(), 3u) << "de's syntax error and its malformed report, each once";
+
+    ASSERT_TRUE(LocalizationContent::Load(keys, {{"ru", R"({"HELLO": "Прежде"})"}}));
+    ASSERT_TRUE(LocalizationContent::Load(keys, {{"en", R"({"HELLO": "Hi"})"}}));
+    hello = LocalizationTable::FindKey("HELLO");
+    EXPECT_EQ(hello->Translation("ru"), nullptr);
+    EXPECT_EQ(*hello->Translation("en"), "Hi");
+}
+
 TEST_F(LocalizationTableTest, LoadsTheShippedTableInTheTwentyTwoInterfaceLanguages) {
     Resources::SetRoot(tg::Build::SourceDir() / "content");
     ASSERT_TRUE(LocalizationContent::Load());

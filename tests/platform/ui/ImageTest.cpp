@@ -208,7 +208,7 @@ TEST_F(ImageTest, SpriteSheetsAreDecodedOncePerRendererAndRetriedWhileMissing) {
 // A sheet decoded ahead is the sheet a call would have decoded; one that
 // was missing then is looked for again.
 TEST_F(ImageTest, APreparedSheetIsTheSheetItWouldHaveDecoded) {
-    const auto root = std::filesystem::temp_directory_path() / "tg-prepared-sheet-test";
+    const auto root = test::TempPath("prepared-sheet");
     std::filesystem::create_directories(root / "Sheets");
     Resources::SetRoot(root);
     for (const char* extension : {".png", ".json"})

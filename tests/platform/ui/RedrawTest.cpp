@@ -6,6 +6,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace tg;
@@ -224,4 +225,29 @@ TEST_F(PartialRedrawTest, AFrameDrawnWithinWhatChangedIsTheWholeFramesPicture) {
         for (std::size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
         EXPECT_EQ(differing, 0u) << c.change;
     }
+}
+
+// Shapes reaching past the screen's edges show their part inside; moved
+// beyond the edges, they leave nothing behind.
+TEST_F(PartialRedrawTest, ShapesAtTheEdgesShowTheirPartAndLeaveNothingOnceBeyond) {
+    SceneObject& canvas = SceneObject::CreateRoot(SceneManager::Get().ActiveScene(), "Canvas");
+    canvas.AddComponent<Canvas>();
+    Image& left = Picture(canvas, "Left", {-540, 0}, {60, 60}, Color::Rgba(220, 20, 20));
+    Image& top = Picture(canvas, "Top", {0, 960}, {60, 60}, Color::Rgba(20, 220, 20));
+    Image& turned = Picture(canvas, "Turned", {540, -300}, {60, 60}, Color::Rgba(20, 20, 220));
+    turned.Owner().Transform().localRotation = 45;
+    Frame();
+    auto pixels = Pixels();
+    const auto at = [&](int x, int y) { return pixels[std::size_t(y) * Width + x]; };
+    const std::uint32_t clear = at(Width / 2, Height / 2);
+    EXPECT_NE(at(0, Height / 2), clear);
+    EXPECT_NE(at(Width / 2, 0), clear);
+    EXPECT_NE(at(Width - 1, Height / 2 + 100), clear);
+
+    left.Owner().Transform().anchoredPosition = {-600, 0};
+    top.Owner().Transform().anchoredPosition = {0, 1000};
+    turned.Owner().Transform().anchoredPosition = {600, -300};
+    Frame();
+    pixels = Pixels();
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), clear), std::ptrdiff_t(pixels.size()));
 }
