@@ -176,8 +176,11 @@ std::unique_ptr<SdlRenderer> Application::CreateRenderer() const {
 }
 
 int Application::Run() {
-    // Fontconfig reads its configuration while the learner data loads.
+    // Fontconfig reads its configuration, libcurl loads and the headless frame is made
+    // while the learner data loads.
     FontLibrary::FindInBackground(FontChain::DefaultFamilies());
+    const HttpClient::LibraryLoad libraryLoad = HttpClient::LoadLibraryInBackground();
+    if (options_.headless) SdlRenderer::PrepareHeadless(options_.ScreenWidth(), options_.ScreenHeight());
     Prepare();
     // A bad script fails before a window opens.
     std::vector<ScriptStep> steps;

@@ -32,14 +32,19 @@ namespace {
 
 using namespace tg;
 
+// Sways around the place its column laid it out at. The first layout comes
+// after the first frame's updates, so the tween starts in the second.
 struct Spinner : Component {
     float angle = 0;
-    void Start() override {
+    int updates = 0;
+    void Update() override {
+        angle += 1;
+        if (++updates != 2) return;
         Tween::To(this, [this] { return Transform().anchoredPosition; },
-                  [this](Vector2 p) { Transform().anchoredPosition = p; }, Vector2{200, 100}, 2.0f)
+                  [this](Vector2 p) { Transform().anchoredPosition = p; }, Vector2{20, -10}, 2.0f)
+            ->SetRelative()
             ->SetLoops(-1, LoopType::Yoyo);
     }
-    void Update() override { angle += 1; }
 };
 
 // Twenty laid-out columns of a hundred rows.
@@ -48,7 +53,10 @@ void BuildRows(SceneObject& canvas, bool drawn) {
         SceneObject& column = SceneObject::Create(canvas, "Column");
         column.Transform().SetSize({54, 1920});
         column.Transform().anchoredPosition = {-513.f + 54 * c, 0};
-        column.AddComponent<VerticalLayoutGroup>();
+        // The rows keep their own 40×14: the column places them, one under another.
+        auto& layout = column.AddComponent<VerticalLayoutGroup>();
+        layout.childControlWidth = layout.childControlHeight = false;
+        layout.childForceExpandWidth = layout.childForceExpandHeight = false;
         for (int r = 0; r < 100; ++r) {
             SceneObject& row = SceneObject::Create(column, "Row");
             row.AddComponent<Spinner>();

@@ -1,8 +1,8 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/core/Log.h"
-
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
+#include "platform/net/WebAddress.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,10 +30,13 @@ struct HttpClient::Transfer {
     bool idle = false;
     Ref<Object> owner;
     Completion done;
+    std::string failure = "refused address"; // handed on when it cannot start
 
+    // A handle exists only once the library is loaded.
     ~Transfer() {
-        curl_mime_free(mime);
-        if (easy) curl_easy_cleanup(easy);
+        if (!easy) return;
+        CurlLibrary::Get()->mime_free(mime);
+        CurlLibrary::Get()->easy_cleanup(easy);
     }
 };
 
@@ -41,11 +44,19 @@ namespace {
 
 constexpr int MaxRedirects = 5;
 
-// libcurl is set up once for the process, before any handle exists.
+// Made with the first client, so that it outlives every client.
 struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
+    ~CurlGlobal() { CurlLibrary::CleanUp(); }
 };
+
+// The library's functions where a handle exists.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
+
+// A handle, or null when libcurl cannot be loaded.
+CURL* NewHandle() {
+    const CurlLibrary* curl = CurlLibrary::Get();
+    return curl ? curl->easy_init() : nullptr;
+}
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<HttpClient::Transfer*>(user);
@@ -65,7 +76,7 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
     const auto now = std::chrono::steady_clock::now();
     // The way there has the connect time-out; the quiet time starts with the exchange.
     curl_off_t begun = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_PRETRANSFER_TIME_T, &begun);
+    Curl().easy_getinfo(transfer.easy, CURLINFO_PRETRANSFER_TIME_T, &begun);
     const curl_off_t moved = begun > 0 ? received + sent : -1;
     if (moved != transfer.moved) {
         transfer.moved = moved;
@@ -79,32 +90,35 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
 
 std::string Encode(CURL* easy, const HttpFields& fields) {
     std::string out;
+    if (!easy) return out;
+    const CurlLibrary& curl = Curl();
     for (const auto& [name, value] : fields) {
         if (!out.empty()) out += '&';
-        char* n = curl_easy_escape(easy, name.data(), static_cast<int>(name.size()));
-        char* v = curl_easy_escape(easy, value.data(), static_cast<int>(value.size()));
+        char* n = curl.easy_escape(easy, name.data(), static_cast<int>(name.size()));
+        char* v = curl.easy_escape(easy, value.data(), static_cast<int>(value.size()));
         out += n ? n : "";
         out += '=';
         out += v ? v : "";
-        curl_free(n);
-        curl_free(v);
+        curl.free(n);
+        curl.free(v);
     }
     return out;
 }
 
 curl_mime* MakeMime(CURL* easy, const HttpFields& fields, const HttpFilePart& file) {
-    curl_mime* mime = curl_mime_init(easy);
+    const CurlLibrary& curl = Curl();
+    curl_mime* mime = curl.mime_init(easy);
     for (const auto& [name, value] : fields) {
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_name(part, name.c_str());
-        curl_mime_data(part, value.data(), value.size());
+        curl_mimepart* part = curl.mime_addpart(mime);
+        curl.mime_name(part, name.c_str());
+        curl.mime_data(part, value.data(), value.size());
     }
-    curl_mimepart* part = curl_mime_addpart(mime);
-    curl_mime_name(part, file.field.c_str());
-    curl_mime_filename(part, file.fileName.c_str());
-    curl_mime_type(part, file.contentType.c_str());
+    curl_mimepart* part = curl.mime_addpart(mime);
+    curl.mime_name(part, file.field.c_str());
+    curl.mime_filename(part, file.fileName.c_str());
+    curl.mime_type(part, file.contentType.c_str());
     // A null pointer would drop the part's content setting; an empty file is still a part.
-    curl_mime_data(part, file.bytes.empty() ? "" : reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    curl.mime_data(part, file.bytes.empty() ? "" : reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
     return mime;
 }
 
@@ -115,33 +129,26 @@ HttpClient& HttpClient::Get() {
     return client;
 }
 
-HttpClient::HttpClient() {
-    static CurlGlobal global;
-    multi_ = curl_multi_init();
+HttpClient::LibraryLoad HttpClient::LoadLibraryInBackground() {
+    CurlLibrary::LoadInBackground();
+    return {};
 }
+
+HttpClient::LibraryLoad::~LibraryLoad() { CurlLibrary::AwaitBackground(); }
+
+// No libcurl call here: the client is made before the library is needed.
+HttpClient::HttpClient() { static CurlGlobal global; }
 
 HttpClient::~HttpClient() {
     CancelAll();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) Curl().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 bool HttpClient::IsAllowedUrl(std::string_view url) {
-    CURLU* parsed = curl_url();
-    const std::string text(url);
-    bool allowed = false;
-    if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
-        char* scheme = nullptr;
-        char* host = nullptr;
-        if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-            curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-            const std::string_view s(scheme), h(host);
-            allowed = s == "https" || (s == "http" && (h == "127.0.0.1" || h == "localhost"));
-        }
-        curl_free(scheme);
-        curl_free(host);
-    }
-    curl_url_cleanup(parsed);
-    return allowed;
+    const auto address = WebAddress::Parse(url);
+    if (!address) return false;
+    const std::string& h = address->host;
+    return address->scheme == "https" || (address->scheme == "http" && (h == "127.0.0.1" || h == "localhost"));
 }
 
 std::string HttpClient::Join(std::string_view base, std::string_view path) {
@@ -156,7 +163,7 @@ void HttpClient::PostForm(const std::string& url, const HttpFields& fields, Ref<
     transfer->post = true;
     transfer->owner = owner;
     transfer->done = std::move(done);
-    transfer->easy = curl_easy_init();
+    transfer->easy = NewHandle();
     transfer->postBody = Encode(transfer->easy, fields);
     Start(std::move(transfer));
 }
@@ -168,7 +175,7 @@ void HttpClient::PostMultipart(const std::string& url, const HttpFields& fields,
     transfer->post = true;
     transfer->owner = owner;
     transfer->done = std::move(done);
-    transfer->easy = curl_easy_init();
+    transfer->easy = NewHandle();
     transfer->fields = fields;
     transfer->file = std::move(file);
     Start(std::move(transfer));
@@ -179,7 +186,7 @@ void HttpClient::Fetch(const std::string& url, Ref<Object> owner, Completion don
     transfer->url = url;
     transfer->owner = owner;
     transfer->done = std::move(done);
-    transfer->easy = curl_easy_init();
+    transfer->easy = NewHandle();
     Start(std::move(transfer));
 }
 
@@ -190,37 +197,44 @@ void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
         return;
     }
     CURL* easy = transfer->easy;
+    if (!easy) {
+        transfer->failure = "libcurl is missing";
+        refused_.push_back(std::move(transfer));
+        return;
+    }
+    const CurlLibrary& curl = Curl();
+    if (!multi_) multi_ = curl.multi_init();
     transfer->cap = settings_.maxBodyBytes;
     transfer->body.clear();
     transfer->overCap = false;
     transfer->moved = -1;
     transfer->idle = false;
     transfer->idleLimit = std::chrono::seconds(settings_.idleTimeoutSeconds);
-    curl_easy_reset(easy);
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings_.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl.easy_reset(easy);
+    curl.easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings_.caFile.empty()) curl.easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings_.connectTimeoutMs);
+    curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl.easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxBodyBytes));
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (transfer->post && transfer->file) {
-        curl_mime_free(transfer->mime);
+        curl.mime_free(transfer->mime);
         transfer->mime = MakeMime(easy, transfer->fields, *transfer->file);
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+        curl.easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
     } else if (transfer->post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
     }
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    curl.multi_add_handle(static_cast<CURLM*>(multi_), easy);
     transfers_.push_back(std::move(transfer));
 }
 
@@ -229,18 +243,19 @@ void HttpClient::Poll() {
     std::vector<std::unique_ptr<Transfer>> refused;
     refused.swap(refused_);
     for (auto& transfer : refused)
-        if (transfer->owner && transfer->done) transfer->done(HttpResponse{true, 0, {}, "refused address"});
+        if (transfer->owner && transfer->done) transfer->done(HttpResponse{true, 0, {}, transfer->failure});
     if (transfers_.empty()) return;
+    const CurlLibrary& curl = Curl();
     CURLM* multi = static_cast<CURLM*>(multi_);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl.multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         const int code = message->data.result;
-        curl_multi_remove_handle(multi, message->easy_handle);
+        curl.multi_remove_handle(multi, message->easy_handle);
         if (transfer) Finish(*transfer, code);
     }
 }
@@ -254,9 +269,9 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
 
     HttpResponse response;
     if (curlCode == CURLE_OK) {
-        curl_easy_getinfo(owned->easy, CURLINFO_RESPONSE_CODE, &response.status);
+        Curl().easy_getinfo(owned->easy, CURLINFO_RESPONSE_CODE, &response.status);
         char* location = nullptr;
-        curl_easy_getinfo(owned->easy, CURLINFO_REDIRECT_URL, &location);
+        Curl().easy_getinfo(owned->easy, CURLINFO_REDIRECT_URL, &location);
         if (response.status >= 300 && response.status < 400 && location) {
             const std::string next(location);
             if (owned->hops >= MaxRedirects) {
@@ -281,8 +296,8 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
     } else {
         response.failed = true;
         response.error = owned->overCap ? "reply body over the size limit"
-                         : owned->idle  ? curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)
-                                        : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+                         : owned->idle  ? Curl().easy_strerror(CURLE_OPERATION_TIMEDOUT)
+                                        : Curl().easy_strerror(static_cast<CURLcode>(curlCode));
     }
     if (response.failed)
         Log::Warning("HttpClient:Finish() " + std::string(owned->post ? "POST" : "GET") + " '" + owned->url +
@@ -292,7 +307,7 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
 
 void HttpClient::CancelAll() {
     CURLM* multi = static_cast<CURLM*>(multi_);
-    for (auto& transfer : transfers_) curl_multi_remove_handle(multi, transfer->easy);
+    for (auto& transfer : transfers_) Curl().multi_remove_handle(multi, transfer->easy);
     transfers_.clear();
     refused_.clear();
 }

@@ -55,6 +55,17 @@ public:
     using Completion = std::function<void(const HttpResponse&)>;
 
     static HttpClient& Get();
+    // Waits, when destroyed, for a load begun: the process must not exit
+    // beside it.
+    struct LibraryLoad {
+        LibraryLoad() = default;
+        LibraryLoad(const LibraryLoad&) = delete;
+        LibraryLoad& operator=(const LibraryLoad&) = delete;
+        ~LibraryLoad();
+    };
+    // Starts loading libcurl on a thread of its own; the first transfer waits
+    // for it. Without this call the first transfer loads it.
+    [[nodiscard]] static LibraryLoad LoadLibraryInBackground();
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -77,6 +78,46 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(device)));
 }
 
+namespace {
+
+struct PreparedSurface {
+    int width = 0, height = 0;
+    std::future<SDL_Surface*> surface;
+
+    ~PreparedSurface() {
+        if (surface.valid()) SDL_FreeSurface(surface.get());
+    }
+};
+
+PreparedSurface& Prepared() {
+    static PreparedSurface prepared;
+    return prepared;
+}
+
+SDL_Surface* NewSurface(int width, int height) { return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat); }
+
+// The prepared surface when it has this size; else (or when it could not be
+// made, so that the error is this thread's) a new one.
+SDL_Surface* HeadlessSurface(int width, int height) {
+    PreparedSurface& prepared = Prepared();
+    if (prepared.surface.valid()) {
+        SDL_Surface* surface = prepared.surface.get();
+        if (surface && prepared.width == width && prepared.height == height) return surface;
+        SDL_FreeSurface(surface);
+    }
+    return NewSurface(width, height);
+}
+
+} // namespace
+
+void SdlRenderer::PrepareHeadless(int width, int height) {
+    PreparedSurface& prepared = Prepared();
+    if (width <= 0 || height <= 0 || prepared.surface.valid()) return;
+    prepared.width = width;
+    prepared.height = height;
+    prepared.surface = std::async(std::launch::async, NewSurface, width, height);
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) {
     if (width <= 0 || height <= 0) {
         Log::Error("SdlRenderer:CreateHeadless() bad size " + std::to_string(width) + "x" + std::to_string(height));
@@ -86,7 +127,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) 
     // Frames of this size are drawn straight into the surface, whose pixels
     // are then at hand (a larger surface, for an orientation swap, would cost
     // its own size again in memory touched at start-up).
-    device->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+    device->surface = HeadlessSurface(width, height);
     device->renderer = device->surface ? SDL_CreateSoftwareRenderer(device->surface) : nullptr;
     if (!device->renderer) {
         Log::Error(std::string("SdlRenderer:CreateHeadless() cannot create the software renderer: ") + SDL_GetError());
@@ -300,7 +341,9 @@ bool SdlRenderer::ShowLastFrame() {
 }
 
 std::shared_ptr<Texture> SdlRenderer::MakeTexture(SDL_Surface* argb) {
-    SDL_Texture* native = SDL_CreateTexture(device_->renderer, kFormat, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+    // The software renderer's streaming textures can be read where they are.
+    const int access = softwareQuads_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* native = SDL_CreateTexture(device_->renderer, kFormat, access, argb->w, argb->h);
     if (!native || SDL_UpdateTexture(native, nullptr, argb->pixels, argb->pitch) != 0) {
         Log::Error(std::string("SdlRenderer:CreateTexture() ") + SDL_GetError());
         if (native) SDL_DestroyTexture(native);

@@ -27,6 +27,10 @@ public:
     // Draws offscreen with the software renderer; needs no display and no
     // window. Null (and a logged error) only for a bad size or no memory.
     static std::unique_ptr<SdlRenderer> CreateHeadless(int width, int height);
+    // Makes the pixels of a headless renderer of this size (8 MB zeroed for a
+    // 1080×1920 frame) on a thread of its own while the caller goes on; the
+    // next CreateHeadless of that size takes them.
+    static void PrepareHeadless(int width, int height);
     ~SdlRenderer() override;
 
     // The window, for events and window calls; null when headless.

@@ -28,6 +28,63 @@ void AppendBytes(std::string& key, const void* data, std::size_t size) {
     key.append(static_cast<const char*>(data), size);
 }
 
+// How the texels of a rectangle of a streaming texture vary: not at all,
+// only from row to row, only from column to column, or both.
+struct Variation {
+    bool readable = false, rows = true, columns = true;
+};
+
+Variation VariationOf(SDL_Texture* texture, const SDL_Rect& rect) {
+    Variation found;
+    int access = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0)
+        return found;
+    found.readable = true;
+    found.rows = found.columns = false;
+    const auto row = [&](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + std::size_t(y) * pitch);
+    };
+    for (int y = 0; y < rect.h && !(found.rows && found.columns); ++y) {
+        const Uint32* r = row(y);
+        found.columns = found.columns || std::any_of(r + 1, r + rect.w, [r](Uint32 t) { return t != r[0]; });
+        found.rows = found.rows || (y > 0 && !std::equal(r, r + rect.w, row(0)));
+    }
+    SDL_UnlockTexture(texture);
+    return found;
+}
+
+// A texel tinted as SDL tints while it copies: each channel times the
+// tint's, divided by 255 and rounded down.
+SDL_Color Tinted(Uint32 texel, SDL_Color tint) {
+    const auto times = [](Uint32 channel, Uint8 by) { return Uint8((channel & 255) * by / 255); };
+    return {times(texel >> 16, tint.r), times(texel >> 8, tint.g), times(texel, tint.b), times(texel >> 24, tint.a)};
+}
+
+// A rectangle of a streaming texture's texels stretched to a size as the
+// renderer stretches (linearly), then tinted: one row or one column of the
+// copy it would make; empty when SDL fails.
+std::vector<SDL_Color> StretchedLine(SDL_Texture* texture, const SDL_Rect& rect, int width, int height, SDL_Color tint) {
+    std::vector<SDL_Color> line;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0) return line;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, rect.w, rect.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (source && stretched && SDL_SoftStretchLinear(source, nullptr, stretched, nullptr) == 0) {
+        for (int y = 0; y < height; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(stretched->pixels) + std::size_t(y) * stretched->pitch);
+            for (int x = 0; x < width; ++x) line.push_back(Tinted(row[x], tint));
+        }
+    }
+    SDL_FreeSurface(stretched);
+    SDL_FreeSurface(source);
+    SDL_UnlockTexture(texture);
+    return line;
+}
+
 } // namespace
 
 SoftwareQuads::SoftwareQuads(SDL_Renderer* renderer) : renderer_(renderer), copies_(kMaxCopies, kMaxCopyPixels) {
@@ -218,8 +275,17 @@ bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
         quad.source.w == quad.destination.w && quad.source.h == quad.destination.h) {
         return SDL_RenderCopy(renderer_, texture.Native(), &quad.source, &quad.destination) == 0;
     }
-    SDL_Texture* copy = Prepared(texture, quad);
-    return copy && SDL_RenderCopy(renderer_, copy, nullptr, &quad.destination) == 0;
+    const Prepared* prepared = Prepare(texture, quad);
+    if (!prepared) return false;
+    if (prepared->copy) return SDL_RenderCopy(renderer_, prepared->copy.get(), nullptr, &quad.destination) == 0;
+    const SDL_Rect& d = quad.destination;
+    const auto& colors = prepared->colors;
+    for (int i = 0; i < int(colors.size()); ++i) {
+        if (colors[i].a == 0) continue;
+        if (colors.size() == 1) Span(d, colors[i]);
+        else Span(prepared->columns ? SDL_Rect{d.x + i, d.y, 1, d.h} : SDL_Rect{d.x, d.y + i, d.w, 1}, colors[i]);
+    }
+    return true;
 }
 
 bool SoftwareQuads::FillQuad(const Quad& quad) {
@@ -237,8 +303,9 @@ bool SoftwareQuads::FillQuad(const Quad& quad) {
     return filled;
 }
 
-// Made through the renderer itself: the source's pixels are not readable.
-SDL_Texture* SoftwareQuads::Prepared(const Texture& texture, const Quad& quad) {
+// A copy is made through the renderer itself, and a line of one by the
+// function SDL stretches with, so that either is what SDL would draw.
+const SoftwareQuads::Prepared* SoftwareQuads::Prepare(const Texture& texture, const Quad& quad) {
     const std::uint64_t id = texture.Id();
     key_.clear();
     AppendBytes(key_, &id, sizeof id);
@@ -247,14 +314,30 @@ SDL_Texture* SoftwareQuads::Prepared(const Texture& texture, const Quad& quad) {
     AppendBytes(key_, &quad.destination.h, sizeof quad.destination.h);
     AppendBytes(key_, &quad.flip, sizeof quad.flip);
     AppendBytes(key_, &quad.color, sizeof quad.color);
-    if (auto* copy = copies_.Find(key_)) return copy->get();
+    if (const Prepared* prepared = copies_.Find(key_)) return prepared;
 
     SDL_Texture* source = texture.Native();
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &blend);
+    if (canvas_ && quad.flip == SDL_FLIP_NONE && blend == SDL_BLENDMODE_BLEND) {
+        const SDL_Rect& s = quad.source;
+        const int w = quad.destination.w, h = quad.destination.h;
+        const Variation variation = VariationOf(source, s);
+        Prepared lines;
+        if (variation.readable && !variation.rows && !variation.columns)
+            lines.colors = StretchedLine(source, {s.x, s.y, 1, 1}, 1, 1, quad.color);
+        else if (variation.readable && !variation.columns)
+            lines.colors = StretchedLine(source, {s.x, s.y, 1, s.h}, 1, h, quad.color);
+        else if (variation.readable && !variation.rows) {
+            lines.colors = StretchedLine(source, {s.x, s.y, s.w, 1}, w, 1, quad.color);
+            lines.columns = true;
+        }
+        if (const std::size_t count = lines.colors.size()) return &copies_.Put(key_, std::move(lines), count);
+    }
+
     Copy copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, quad.destination.w,
                                 quad.destination.h));
     if (!copy) return nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(source, &blend);
     SDL_SetTextureBlendMode(copy.get(), blend);
 
     // Switching targets drops the clip; it is put back after.
@@ -274,7 +357,7 @@ SDL_Texture* SoftwareQuads::Prepared(const Texture& texture, const Quad& quad) {
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (!made) return nullptr;
-    return copies_.Put(key_, std::move(copy), std::size_t(quad.destination.w) * quad.destination.h).get();
+    return &copies_.Put(key_, {std::move(copy)}, std::size_t(quad.destination.w) * quad.destination.h);
 }
 
 bool SoftwareQuads::Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {

@@ -26,7 +26,11 @@ class Texture;
 // the frame's pixels are at hand (a canvas), untextured quads and the clear
 // are spans stored straight into them, some twenty times faster than SDL's
 // fill of a small rectangle, with SDL's own blend arithmetic so the picture
-// is the same.
+// is the same. A textured quad whose copy would be of one colour (the middle
+// of a sliced panel), or of one colour along each row or column (its edges),
+// is with a canvas drawn as spans of those colours instead: SDL stretches only
+// one column or row of the source, and no copy is made. This needs the
+// texture's pixels, which a streaming texture of the software renderer gives.
 class SoftwareQuads {
 public:
     explicit SoftwareQuads(SDL_Renderer* renderer);
@@ -50,6 +54,13 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
     using Copy = std::unique_ptr<SDL_Texture, Destroy>;
+    // The tinted, stretched copy; or, when each of its rows (or columns) would
+    // be of one colour, those colours, or one colour for all.
+    struct Prepared {
+        Copy copy;
+        std::vector<SDL_Color> colors;
+        bool columns = false;
+    };
 
     struct Quad {
         SDL_Rect destination, source;
@@ -61,14 +72,14 @@ private:
                   Quad& quad) const;
     bool DrawQuad(const Texture& texture, const Quad& quad);
     bool FillQuad(const Quad& quad);
-    SDL_Texture* Prepared(const Texture& texture, const Quad& quad);
+    const Prepared* Prepare(const Texture& texture, const Quad& quad);
     bool Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
     void Span(const SDL_Rect& rect, SDL_Color color);
     void ClearNow();
 
     SDL_Renderer* renderer_;
     std::unique_ptr<Texture> white_; // one white texel, for untextured quads
-    LruCache<Copy> copies_;
+    LruCache<Prepared> copies_;
     std::string key_;          // reused for look-ups
     std::vector<int> pending_; // triangles for SDL, in order
     SDL_Surface* canvas_ = nullptr;

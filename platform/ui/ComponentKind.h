@@ -15,6 +15,15 @@ namespace tg {
 // and where each kind's base lies in the object are learned once, with
 // dynamic_cast, and then found in a small table by the class's type_info.
 class ComponentKind {
+    static constexpr int Kinds = 6;
+    static constexpr std::size_t Slots = 64;
+    struct Entry {
+        const std::type_info* type = nullptr;
+        unsigned kind = 0;
+        // From the Component base to each kind's base.
+        std::ptrdiff_t offsets[Kinds] = {};
+    };
+
 public:
     enum : unsigned {
         Graphic = 1u << 0,
@@ -27,25 +36,32 @@ public:
 
     static unsigned Of(const Component& component) { return Find(component).kind; }
 
-    // The component as T when it is of the kind (one of the bits above, the one
-    // T stands for), else null.
+    // A component with its kinds, found once for code that asks for several.
+    class Found {
+    public:
+        unsigned Kind() const { return entry_->kind; }
+        // The component as T when it is of the kind (one of the bits above,
+        // the one T stands for), else null.
+        template <typename T>
+        T* As(unsigned kind) const {
+            if (!(entry_->kind & kind)) return nullptr;
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(component_) + entry_->offsets[std::countr_zero(kind)]);
+        }
+
+    private:
+        friend class ComponentKind;
+        Found(Component& component, const Entry& entry) : component_(&component), entry_(&entry) {}
+        Component* component_;
+        const Entry* entry_;
+    };
+    static Found Look(Component& component) { return {component, Find(component)}; }
+
     template <typename T>
     static T* As(Component& component, unsigned kind) {
-        const Entry& entry = Find(component);
-        if (!(entry.kind & kind)) return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + entry.offsets[std::countr_zero(kind)]);
+        return Look(component).As<T>(kind);
     }
 
 private:
-    static constexpr int Kinds = 6;
-    static constexpr std::size_t Slots = 64;
-    struct Entry {
-        const std::type_info* type = nullptr;
-        unsigned kind = 0;
-        // From the Component base to each kind's base.
-        std::ptrdiff_t offsets[Kinds] = {};
-    };
-
     static const Entry& Find(const Component& component) {
         const std::type_info* type = &typeid(component);
         const Entry& entry = recent_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % Slots];

@@ -50,6 +50,7 @@ void DrawList::Begin(Renderer& renderer, Vector2 sceneSize, Color clear) {
     scale_ = sceneSize.x > 0 && sceneSize.y > 0 && output.x > 0 && output.y > 0
                  ? Vector2{output.x / sceneSize.x, output.y / sceneSize.y}
                  : Vector2{1, 1};
+    FindReach();
 }
 
 Vector2 DrawList::ToOutput(Vector2 p) const { return {p.x * scale_.x, (sceneHeight_ - p.y) * scale_.y}; }
@@ -72,18 +73,24 @@ bool DrawList::Reach(Vector2 low, Vector2 high, Rect& bounds) const {
 }
 
 // Looser than Reach, without its rounding: the whole pixels a shape may touch
-// lie within two pixels of it.
+// lie within two pixels of it, and the scene's rectangle has one to spare.
+void DrawList::FindReach() {
+    Rect within{0, 0, frame_.output.x, frame_.output.y};
+    if (!outputClips_.empty()) within = within.Intersect(outputClips_.back());
+    const float left = (within.x - 3) / scale_.x, right = (within.Right() + 3) / scale_.x;
+    const float top = sceneHeight_ - (within.y - 3) / scale_.y, bottom = sceneHeight_ - (within.Top() + 3) / scale_.y;
+    reach_ = {left, bottom, right - left, top - bottom};
+}
+
 bool DrawList::CanShow(const Affine2D& toWorld, const Rect& rect) const {
     const Vector2 corners[4] = {{rect.x, rect.y}, {rect.x, rect.Top()}, {rect.Right(), rect.Top()}, {rect.Right(), rect.y}};
-    Vector2 low = ToOutput(toWorld.Apply(corners[0])), high = low;
+    Vector2 low = toWorld.Apply(corners[0]), high = low;
     for (int i = 1; i < 4; ++i) {
-        const Vector2 p = ToOutput(toWorld.Apply(corners[i]));
+        const Vector2 p = toWorld.Apply(corners[i]);
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    Rect within{0, 0, frame_.output.x, frame_.output.y};
-    if (!outputClips_.empty()) within = within.Intersect(outputClips_.back());
-    return low.x - 2 < within.Right() && high.x + 2 > within.x && low.y - 2 < within.Top() && high.y + 2 > within.y;
+    return low.x < reach_.Right() && high.x > reach_.x && low.y < reach_.Top() && high.y > reach_.y;
 }
 
 void DrawList::AddFan(const Texture* texture, std::span<const Vertex> vertices) {
@@ -118,6 +125,7 @@ void DrawList::PushClip(const Rect& sceneRect) {
     const Vector2 topLeft = ToOutput({sceneRect.x, sceneRect.Top()});
     const Rect output{topLeft.x, topLeft.y, sceneRect.width * scale_.x, sceneRect.height * scale_.y};
     outputClips_.push_back(outputClips_.empty() ? output : outputClips_.back().Intersect(output));
+    FindReach();
     frame_.commands.push_back({Step::PushClip, nullptr, 0, 0, 0, 0, output});
 }
 
@@ -125,6 +133,7 @@ void DrawList::PopClip() {
     if (clips_.empty()) return;
     clips_.pop_back();
     outputClips_.pop_back();
+    FindReach();
     frame_.commands.push_back({Step::PopClip, nullptr, 0, 0, 0, 0, {}});
 }
 

@@ -79,12 +79,15 @@ private:
     // The whole output pixels that a shape spanning low to high (output
     // pixels) may touch within the current clip; false when none shows.
     bool Reach(Vector2 low, Vector2 high, Rect& bounds) const;
+    // Sets reach_ for the current clip.
+    void FindReach();
 
     Renderer* renderer_ = nullptr;
     Vector2 scale_{1, 1};
     float sceneHeight_ = 0;
     std::vector<Rect> clips_;       // scene space, each within the one before
     std::vector<Rect> outputClips_; // the same in output pixels
+    Rect reach_;                    // scene space: whatever lies wholly outside cannot show
     std::vector<int> indices_;      // reused by Replay
     Frame frame_, last_;
 };

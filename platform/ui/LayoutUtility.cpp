@@ -30,7 +30,7 @@ LayoutSizes LayoutUtility::Sizes(const SceneObject& object, int axis) {
     Best min, preferred, flexible;
     for (const auto& c : object.Components()) {
         auto* element = ComponentKind::As<ILayoutElement>(*c, ComponentKind::LayoutElement);
-        if (!element || !c->IsActiveAndEnabled()) continue;
+        if (!element || !c->Enabled() || !object.ActiveInHierarchy()) continue;
         const LayoutSizes s = element->LayoutSizesAlong(axis);
         const int priority = element->LayoutPriority();
         min.Offer(s.min, priority);

@@ -103,25 +103,25 @@ void UiSystem::LayoutAndDraw() {
 void UiSystem::Draw(SceneObject& object, float alpha, const Rect& parentRect, const Affine2D* parentToWorld) {
     if (!object.ActiveSelf() || object.IsDestroying()) return;
     const Mask* mask = nullptr;
-    bool hasGraphic = false;
     for (const auto& c : object.Components()) {
-        const unsigned kind = ComponentKind::Of(*c);
-        hasGraphic = hasGraphic || (kind & ComponentKind::Graphic);
-        if (!c->Enabled()) continue;
-        if (auto* group = ComponentKind::As<const CanvasGroup>(*c, ComponentKind::CanvasGroup))
+        const ComponentKind::Found found = ComponentKind::Look(*c);
+        if (!found.Kind() || !c->Enabled()) continue;
+        if (auto* graphic = found.As<Graphic>(ComponentKind::Graphic)) graphics_.push_back(graphic);
+        if (auto* group = found.As<const CanvasGroup>(ComponentKind::CanvasGroup))
             alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-        else if (auto* m = ComponentKind::As<const Mask>(*c, ComponentKind::Mask))
+        else if (auto* m = found.As<const Mask>(ComponentKind::Mask))
             mask = m;
     }
     const RectTransform& transform = object.Transform();
     const Graphic::Placement at{transform.LocalRectWithin(parentRect),
                                 transform.LocalToWorldWithin(parentRect, parentToWorld)};
     // Off-screen rows of a masked list cost nothing.
-    if (hasGraphic && alpha > 0 && (!mask || mask->showMaskGraphic) &&
-        (!list_.Clipping() || list_.IsVisible(RectTransform::WorldBounds(at.toWorld, at.rect))))
-        for (const auto& c : object.Components())
-            if (auto* graphic = ComponentKind::As<Graphic>(*c, ComponentKind::Graphic); graphic && graphic->Enabled())
-                graphic->Draw(list_, alpha, at);
+    if (!graphics_.empty()) {
+        if (alpha > 0 && (!mask || mask->showMaskGraphic) &&
+            (!list_.Clipping() || list_.IsVisible(RectTransform::WorldBounds(at.toWorld, at.rect))))
+            for (Graphic* graphic : graphics_) graphic->Draw(list_, alpha, at);
+        graphics_.clear();
+    }
     if (mask) list_.PushClip(RectTransform::WorldBounds(at.toWorld, at.rect));
     for (const auto& child : object.Children()) Draw(*child, alpha, at.rect, &at.toWorld);
     if (mask) list_.PopClip();

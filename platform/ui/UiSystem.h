@@ -15,6 +15,7 @@
 
 namespace tg {
 
+class Graphic;
 class Renderer;
 class SceneObject;
 class TextEngine;
@@ -73,6 +74,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> inlineSprites_;
     DrawList list_;
     std::vector<SceneObject*> roots_; // reused each frame
+    std::vector<Graphic*> graphics_;  // the enabled graphics of the object being drawn
 };
 
 } // namespace tg

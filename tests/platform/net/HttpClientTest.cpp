@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "tests/peer/TestPeer.h"
 
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,24 @@ TEST_F(HttpClientTest, TheIdleLimitCountsFromTheLastByteAlsoRightAfterAnUpload) 
     EXPECT_EQ(late->body, "ok");
 }
 
+// libcurl's own reading of an address, the judge of the client's stricter one.
+bool CurlAllows(const std::string& url) {
+    CURLU* parsed = curl_url();
+    bool allowed = false;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string_view s(scheme), h(host);
+        allowed = s == "https" || (s == "http" && (h == "127.0.0.1" || h == "localhost"));
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return allowed;
+}
+
 TEST_F(HttpClientTest, OnlyHttpsAndLoopbackHttpAreReached) {
     struct Case {
         const char* url;
@@ -124,8 +143,20 @@ TEST_F(HttpClientTest, OnlyHttpsAndLoopbackHttpAreReached) {
     for (const Case& c : {Case{"https://example.com/x", true}, {"http://127.0.0.1:8787/x", true},
                           {"http://localhost/x", true}, {"http://example.com/x", false},
                           {"http://127.0.0.1.example.com/x", false}, {"file:///etc/passwd", false},
-                          {"ftp://127.0.0.1/x", false}, {"not a url", false}, {"", false}}) {
+                          {"ftp://127.0.0.1/x", false}, {"not a url", false}, {"", false},
+                          {"HTTPS://Example.com/x", true}, {"http://localhost:8080?q=1#f", true},
+                          {"https://[::1]:8443/x", true}, {"http://[::1]:8080/x", false},
+                          {"http://localhost@example.com/x", false}, {"http://localhost:80@example.com/x", false},
+                          {"http://127.0.0.1\\@example.com/x", false}, {"http://localhost:99999/x", false},
+                          {"http://localhost:x/", false}, {"http://%6cocalhost/x", false}, {"http://local host/", false},
+                          {"https:///x", false}, {"https://host/a b", false}, {"https://host/\n", false},
+                          // Stricter than libcurl: a user part, one slash, a host outside ASCII.
+                          {"https://user@example.com/x", false}, {"http:/localhost/x", false},
+                          {"https://例え.jp/x", false}}) {
         EXPECT_EQ(HttpClient::IsAllowedUrl(c.url), c.allowed) << c.url;
+        if (c.allowed) {
+            EXPECT_TRUE(CurlAllows(c.url)) << c.url << ": libcurl would read it otherwise";
+        }
     }
     const auto reply = Fetch("file:///etc/passwd");
     ASSERT_TRUE(reply);

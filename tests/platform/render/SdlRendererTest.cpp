@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -166,6 +167,108 @@ TEST_F(SdlRendererTest, PlainQuadsMatchAWhiteTexelTintedTheSame) {
     }
 }
 
+// How SDL's software renderer draws a part of a texture stretched and tinted:
+// a copy made by the renderer into a target texture, blended in place under
+// the clip. The frame is the background, then the part.
+std::vector<std::uint32_t> DrawnByCopy(const std::vector<std::uint8_t>& background, const std::vector<std::uint8_t>& rgba,
+                                       int width, int height, SDL_Rect source, SDL_Rect destination, SDL_Color tint,
+                                       SDL_Rect clip) {
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(canvas);
+    const auto texture = [&](const std::vector<std::uint8_t>& pixels, int w, int h) {
+        std::vector<std::uint32_t> argb(std::size_t(w) * h);
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        return t;
+    };
+    SDL_Texture* back = texture(background, 64, 48);
+    SDL_Texture* part = texture(rgba, width, height);
+    SDL_Texture* copy = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, destination.w, destination.h);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(sdl, copy);
+    SDL_SetTextureBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(part, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(part, tint.a);
+    SDL_RenderCopyEx(sdl, part, &source, nullptr, 0, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderCopy(sdl, back, nullptr, nullptr);
+    SDL_RenderSetClipRect(sdl, &clip);
+    SDL_RenderCopy(sdl, copy, nullptr, &destination);
+    SDL_RenderFlush(sdl);
+    std::vector<std::uint32_t> pixels(64 * 48);
+    for (int y = 0; y < 48; ++y)
+        std::memcpy(&pixels[std::size_t(y) * 64], static_cast<std::uint8_t*>(canvas->pixels) + y * canvas->pitch, 64 * 4);
+    for (SDL_Texture* t : {copy, part, back}) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(canvas);
+    return pixels;
+}
+
+// A part of a texture whose texels are all one colour (a sliced panel's
+// middle), or one colour along each row or each column (its edges), is drawn
+// without its copy: the picture must be the one the copy gives, stretched or
+// shrunk, whatever the texels' and the tint's alpha, under a clip, and with
+// other texels around the part that must not bleed into it.
+TEST_F(SdlRendererTest, PartsOfOneColourPerRowOrColumnLookAsTheirTintedStretchedCopies) {
+    ASSERT_TRUE(renderer);
+    std::vector<std::uint8_t> background;
+    for (int i = 0; i < 64 * 48; ++i) background.insert(background.end(), {std::uint8_t(i * 7), std::uint8_t(i / 5), std::uint8_t(255 - i % 200), 255});
+    const auto backgroundTexture = renderer->CreateTexture(64, 48, background.data());
+    enum class Varies { No, Down, Across, Both };
+    const struct {
+        const char* name;
+        SDL_Color middle, tint;
+        Varies varies;
+        SDL_Rect source, destination;
+    } cases[] = {
+        {"opaque texel, translucent tint, stretched", {10, 200, 90, 255}, {200, 100, 50, 128}, Varies::No, {2, 2, 2, 2}, {5, 4, 40, 30}},
+        {"translucent texel, opaque tint", {250, 120, 30, 100}, {60, 45, 30, 255}, Varies::No, {2, 2, 2, 2}, {5, 4, 50, 40}},
+        {"white texel, faint tint", {255, 255, 255, 255}, {20, 250, 120, 1}, Varies::No, {2, 2, 2, 2}, {0, 0, 64, 48}},
+        {"transparent texel", {255, 255, 255, 0}, {255, 255, 255, 255}, Varies::No, {2, 2, 2, 2}, {5, 4, 40, 30}},
+        {"shrunk", {3, 70, 255, 254}, {255, 253, 249, 255}, Varies::No, {1, 1, 4, 4}, {7, 9, 3, 2}},
+        {"rows, stretched wide", {10, 20, 200, 60}, {255, 253, 249, 255}, Varies::Down, {1, 1, 4, 4}, {0, 3, 64, 9}},
+        {"rows of an edge two texels wide, shrunk", {200, 20, 90, 255}, {60, 45, 30, 40}, Varies::Down, {2, 1, 2, 4}, {2, 5, 61, 3}},
+        {"columns, shrunk across, stretched down", {90, 20, 10, 250}, {76, 187, 120, 255}, Varies::Across, {1, 1, 4, 4}, {10, 2, 3, 40}},
+        {"columns of one row", {90, 20, 10, 250}, {255, 255, 255, 255}, Varies::Across, {1, 2, 4, 1}, {9, 7, 20, 33}},
+        {"texels of several colours", {90, 90, 90, 255}, {100, 200, 250, 200}, Varies::Both, {1, 1, 4, 4}, {5, 4, 40, 30}},
+        {"with the ring", {90, 90, 90, 255}, {100, 200, 250, 200}, Varies::No, {0, 0, 6, 6}, {5, 4, 40, 30}},
+    };
+    for (const auto& c : cases) {
+        // A ring of other colours around the middle (cases inside the ring
+        // see only the middle).
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const bool ring = x == 0 || y == 0 || x == 5 || y == 5;
+                const int step = c.varies == Varies::Down ? y : c.varies == Varies::Across ? x : c.varies == Varies::Both ? x * y : 0;
+                const SDL_Color t = ring ? SDL_Color{std::uint8_t(40 * x), std::uint8_t(255 - 40 * y), 0, 255}
+                                         : SDL_Color{std::uint8_t(c.middle.r + 9 * step), c.middle.g, std::uint8_t(c.middle.b - 7 * step),
+                                                     std::uint8_t(c.middle.a - (c.middle.a > 30 ? 5 * step : 0))};
+                rgba.insert(rgba.end(), {t.r, t.g, t.b, t.a});
+            }
+        const auto texture = renderer->CreateTexture(6, 6, rgba.data());
+        const SDL_Rect clip{8, 6, 30, 35};
+        const Rect d{float(c.destination.x), float(c.destination.y), float(c.destination.w), float(c.destination.h)};
+        const Color tint = Color::Rgba(c.tint.r, c.tint.g, c.tint.b, c.tint.a);
+        const Vector2 uv0{c.source.x / 6.f, c.source.y / 6.f}, uv1{(c.source.x + c.source.w) / 6.f, (c.source.y + c.source.h) / 6.f};
+        const Vertex v[] = {{{d.x, d.y}, tint, uv0},
+                            {{d.Right(), d.y}, tint, {uv1.x, uv0.y}},
+                            {{d.Right(), d.Top()}, tint, uv1},
+                            {{d.x, d.Top()}, tint, {uv0.x, uv1.y}}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        renderer->BeginFrame(Color::Black());
+        DrawQuad(*renderer, backgroundTexture.get(), {0, 0, 64, 48}, Color::White());
+        renderer->PushClip({float(clip.x), float(clip.y), float(clip.w), float(clip.h)});
+        renderer->DrawTriangles(texture.get(), v, indices);
+        renderer->PopClip();
+        renderer->EndFrame();
+        EXPECT_EQ(Read(*renderer).pixels, DrawnByCopy(background, rgba, 6, 6, c.source, c.destination, c.tint, clip)) << c.name;
+    }
+}
+
 TEST_F(SdlRendererTest, NestedClipsIntersectAndPopRestores) {
     ASSERT_TRUE(renderer);
     const Rect all{0, 0, 64, 48};
@@ -258,6 +361,21 @@ TEST_F(SdlRendererTest, ShowsItsLastFrameAgainOnlyWhenItHasOne) {
     EXPECT_EQ(Read(*renderer).At(63, 47), kRed);
     renderer->Resize(48, 64);
     EXPECT_FALSE(renderer->ShowLastFrame());
+}
+
+TEST(SdlRendererPreparedTest, APreparedHeadlessFrameServesOnlyItsOwnSize) {
+    for (const Vector2 size : {Vector2{20, 10}, Vector2{32, 16}}) {
+        SdlRenderer::PrepareHeadless(32, 16);
+        const auto renderer = SdlRenderer::CreateHeadless(int(size.x), int(size.y));
+        ASSERT_TRUE(renderer);
+        renderer->BeginFrame(Color::Black());
+        DrawQuad(*renderer, nullptr, {size.x - 1, size.y - 1, 1, 1}, Color::Rgba(255, 0, 0));
+        renderer->EndFrame();
+        const Frame frame = Read(*renderer);
+        ASSERT_EQ(frame.width, int(size.x));
+        EXPECT_EQ(frame.At(0, 0), kBlack);
+        EXPECT_EQ(frame.At(frame.width - 1, frame.height - 1), kRed);
+    }
 }
 
 TEST_F(SdlRendererTest, LoadTextureReadsPngAndFailsCleanly) {
