@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,28 +40,28 @@ public:
         ok_ = object.begin().get(at_) == simdjson::SUCCESS && object.end().get(end_) == simdjson::SUCCESS;
     }
 
-    // Records name their fields with literals, whose length is known here.
+    // Records name their fields with literals, whose length is known here: the
+    // key is compared as a few words. The padding after the text covers a read
+    // past a shorter key.
     template <std::size_t Size, typename F>
     void operator()(const char (&key)[Size], F& field) {
-        ok_ = ok_ && at_ != end_ && Member(std::string_view(key, Size - 1), field);
+        static_assert(Size <= JsonOnDemandParser::Padding, "Json: field names are short");
+        if (!ok_ || !(at_ != end_) || (*at_).get(member_) != simdjson::SUCCESS) {
+            ok_ = false;
+            return;
+        }
+        const char* raw = member_.key().raw();
+        ok_ = std::memcmp(raw, key, Size - 1) == 0 && raw[Size - 1] == '"' && InOrder(member_.value(), field);
+        if (ok_) ++at_;
     }
 
     // Whether every field was read and the object holds no more.
     bool Done() const { return ok_ && !(at_ != end_); }
 
 private:
-    template <typename F>
-    bool Member(std::string_view key, F& field) {
-        simdjson::ondemand::field member;
-        if ((*at_).get(member) != simdjson::SUCCESS || !member.key().unsafe_is_equal(key) ||
-            !InOrder(member.value(), field))
-            return false;
-        ++at_;
-        return true;
-    }
-
     simdjson::ondemand::object_iterator at_;
     simdjson::ondemand::object_iterator end_;
+    simdjson::ondemand::field member_;
     bool ok_ = false;
 };
 

@@ -30,12 +30,17 @@ bool NeedsEscape(std::uint64_t bytes) {
 // Longest escape of one byte: \u00XX.
 constexpr std::size_t maxEscape = 6;
 
+// The room is sized (and so zeroed) this much at a time, within the capacity
+// reserved ahead: the zeroing of a megabyte at once would have left the cache
+// before the text reaches it.
+constexpr std::size_t slice = 16 * 1024;
+
 } // namespace
 
 JsonWriter::JsonWriter(bool indented, std::size_t expectedSize) : indented_(indented) {
-    text_.resize(std::max<std::size_t>(expectedSize, 64));
+    text_.reserve(expectedSize);
     at_ = text_.data();
-    end_ = at_ + text_.size();
+    Grow(0);
 }
 
 std::string JsonWriter::Take() {
@@ -46,7 +51,7 @@ std::string JsonWriter::Take() {
 
 void JsonWriter::Grow(std::size_t size) {
     const std::size_t used = static_cast<std::size_t>(at_ - text_.data());
-    text_.resize(std::max(text_.size() * 2, used + size));
+    text_.resize(used + std::max(size, slice)); // beyond the capacity the string doubles it
     at_ = text_.data() + used;
     end_ = text_.data() + text_.size();
 }

@@ -15,7 +15,7 @@ namespace tg {
 // "[]" for empty containers.
 class JsonWriter {
 public:
-    // Room for expectedSize characters is made at once.
+    // Room for expectedSize characters is reserved at once.
     JsonWriter(bool indented, std::size_t expectedSize);
 
     void BeginObject() { Open('{'); }
