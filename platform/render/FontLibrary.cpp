@@ -3,9 +3,14 @@
 #include "platform/core/Log.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -60,6 +65,21 @@ std::optional<FontFace> Match(const std::string& family, bool bold) {
     if (family.empty() || HasFamily(match, family)) face = FaceOf(match, bold);
     FcPatternDestroy(match);
     return face;
+}
+
+// A font file mapped into memory, so that FreeType reads its tables by
+// copying mapped pages rather than by a seek and a read each; null when it
+// cannot be mapped.
+std::shared_ptr<const void> Mapped(const std::string& path, int& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st{};
+    const bool fits = ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= std::numeric_limits<int>::max();
+    void* data = fits ? ::mmap(nullptr, st.st_size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    ::close(fd);
+    if (data == MAP_FAILED) return nullptr;
+    size = int(st.st_size);
+    return std::shared_ptr<const void>(data, [bytes = std::size_t(st.st_size)](const void* d) { ::munmap(const_cast<void*>(d), bytes); });
 }
 
 struct Found {
@@ -132,17 +152,31 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize)
     // A bitmap font has no sizes, only strikes: size 0 picks its first.
     const int size = face.strikeSize > 0 ? 0 : pixelSize;
     key_ = face.path;
-    key_ += '#' + std::to_string(face.index) + '@' + std::to_string(size) + (face.syntheticBold ? "b" : "");
-    if (auto* font = open_.Find(key_)) return *font;
-    std::shared_ptr<TTF_Font> font(TTF_OpenFontIndex(face.path.c_str(), size, face.index), [](TTF_Font* f) {
-        if (f) TTF_CloseFont(f);
-    });
+    key_ += '#' + std::to_string(face.index) + (face.syntheticBold ? "b" : "");
+    if (auto* opened = open_.Find(key_)) {
+        if (opened->size != size && TTF_SetFontSize(opened->font.get(), size) != 0) {
+            Log::Error("FontLibrary:Open() cannot size '" + face.path + "': " + TTF_GetError());
+            return nullptr;
+        }
+        opened->size = size;
+        return opened->font;
+    }
+    // The font keeps its file mapped while it is open; a file that cannot be
+    // mapped is read as a file.
+    int bytes = 0;
+    const std::shared_ptr<const void> file = Mapped(face.path, bytes);
+    SDL_RWops* mapped = file ? SDL_RWFromConstMem(file.get(), bytes) : nullptr;
+    std::shared_ptr<TTF_Font> font(mapped ? TTF_OpenFontIndexRW(mapped, 1, size, face.index)
+                                          : TTF_OpenFontIndex(face.path.c_str(), size, face.index),
+                                   [file](TTF_Font* f) {
+                                       if (f) TTF_CloseFont(f);
+                                   });
     if (!font) {
         Log::Error("FontLibrary:Open() cannot open '" + face.path + "': " + TTF_GetError());
         return nullptr;
     }
     if (face.syntheticBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-    return open_.Put(key_, font);
+    return open_.Put(key_, {font, size}).font;
 }
 
 } // namespace tg

@@ -20,8 +20,11 @@ struct FontFace {
     bool syntheticBold = false; // no bold face: SDL_ttf emboldens the regular one
 };
 
-// Finds fonts through fontconfig and keeps them open per pixel size, a bounded
-// number at a time. Holds SDL_ttf initialised while it lives.
+// Finds fonts through fontconfig and keeps them open, a bounded number at a
+// time: each face once, set to whichever pixel size it is asked for, so that
+// a face (above all the large CJK one) is read and parsed once, not once per
+// size, and its shaping plans serve every size. Holds SDL_ttf initialised
+// while it lives.
 class FontLibrary {
 public:
     FontLibrary();
@@ -40,12 +43,17 @@ public:
     std::optional<FontFace> Load(const std::string& family, bool bold);
     // Whatever fontconfig offers first, for when no family of a chain exists.
     std::optional<FontFace> LoadAny();
-    // The face opened at a pixel size (a bitmap font at its only strike).
-    // Callers keep the pointer only for the call that uses it.
+    // The face set to a pixel size (a bitmap font at its only strike).
+    // Callers keep the pointer only for the call that uses it: the next Open
+    // of the face may set it to another size.
     std::shared_ptr<TTF_Font> Open(const FontFace& face, int pixelSize);
 
 private:
-    LruCache<std::shared_ptr<TTF_Font>> open_;
+    struct Opened {
+        std::shared_ptr<TTF_Font> font;
+        int size = 0; // the one it is set to now
+    };
+    LruCache<Opened> open_;
     std::string key_; // reused to look fonts up without allocating
 };
 

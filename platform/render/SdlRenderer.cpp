@@ -262,9 +262,12 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
     if (!inFrame_ || vertices.empty()) return;
     if (clipEmpty_) return;
     scratch_.resize(vertices.size());
+    // A shape's corners mostly share one colour: it is converted once.
+    SDL_Color color{};
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        scratch_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        if (i == 0 || !(v.color == vertices[i - 1].color)) color = ToSdl(v.color);
+        scratch_[i] = {{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}};
     }
     const bool drawn = softwareQuads_
                            ? softwareQuads_->Draw(texture, scratch_, indices)
@@ -340,34 +343,37 @@ bool SdlRenderer::ShowLastFrame() {
     return true;
 }
 
-std::shared_ptr<Texture> SdlRenderer::MakeTexture(SDL_Surface* argb) {
-    // The software renderer's streaming textures can be read where they are.
-    const int access = softwareQuads_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* native = SDL_CreateTexture(device_->renderer, kFormat, access, argb->w, argb->h);
-    if (!native || SDL_UpdateTexture(native, nullptr, argb->pixels, argb->pitch) != 0) {
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const void* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) {
+        Log::Error("SdlRenderer:CreateTexture() bad size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    // The software renderer's streaming textures can be read where they are,
+    // and are written there, without a surface in between.
+    const bool streaming = softwareQuads_ != nullptr;
+    SDL_Texture* native = SDL_CreateTexture(device_->renderer, kFormat,
+                                            streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+    bool written = false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (native && streaming && SDL_LockTexture(native, nullptr, &pixels, &pitch) == 0) {
+        written = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kFormat, pixels, pitch) == 0;
+        SDL_UnlockTexture(native);
+    } else if (native && !streaming) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+        written = surface &&
+                  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kFormat, surface->pixels, surface->pitch) == 0 &&
+                  SDL_UpdateTexture(native, nullptr, surface->pixels, surface->pitch) == 0;
+        SDL_FreeSurface(surface);
+    }
+    if (!written) {
         Log::Error(std::string("SdlRenderer:CreateTexture() ") + SDL_GetError());
         if (native) SDL_DestroyTexture(native);
         return nullptr;
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(native, argb->w, argb->h, device_);
-}
-
-std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const void* rgba) {
-    if (width <= 0 || height <= 0 || !rgba) {
-        Log::Error("SdlRenderer:CreateTexture() bad size " + std::to_string(width) + "x" + std::to_string(height));
-        return nullptr;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
-    if (!surface) {
-        Log::Error(std::string("SdlRenderer:CreateTexture() ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kFormat, surface->pixels, surface->pitch);
-    auto texture = MakeTexture(surface);
-    SDL_FreeSurface(surface);
-    return texture;
+    return std::make_shared<Texture>(native, width, height, device_);
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path) {

@@ -62,7 +62,6 @@ private:
     explicit SdlRenderer(std::shared_ptr<Device> device);
     bool MakeFrameTarget(int width, int height);
     bool CanReadPixels() const; // logs why not
-    std::shared_ptr<Texture> MakeTexture(SDL_Surface* argb);
     void StartFrame(Color clear);
     void ApplyClip();
 

@@ -24,6 +24,22 @@ bool TexelSpan(float a, float b, int size, int& start, int& length) {
     return true;
 }
 
+// One pixel value over height rows of width pixels from first: the start of
+// the first row is stored pixel by pixel and the rest copied, so that wide
+// copies make most of the stores.
+void FillRows(Uint8* first, int pitch, int width, int height, Uint32 pixel) {
+    if (width <= 0 || height <= 0) return;
+    auto* row = reinterpret_cast<Uint32*>(first);
+    const int head = std::min(width, 16);
+    std::fill_n(row, head, pixel);
+    for (int done = head; done < width;) {
+        const int n = std::min(done, width - done);
+        std::memcpy(row + done, row, std::size_t(n) * sizeof(Uint32));
+        done += n;
+    }
+    for (int y = 1; y < height; ++y) std::memcpy(first + std::size_t(y) * pitch, first, std::size_t(width) * sizeof(Uint32));
+}
+
 void AppendBytes(std::string& key, const void* data, std::size_t size) {
     key.append(static_cast<const char*>(data), size);
 }
@@ -129,9 +145,7 @@ void SoftwareQuads::ClearNow() {
         const Uint32 pixel = Uint32(clear_.a) << 24 | Uint32(clear_.r) << 16 | Uint32(clear_.g) << 8 | clear_.b;
         SDL_Rect area{0, 0, canvasWidth_, canvasHeight_};
         if (!clearAll_ && !SDL_IntersectRect(&clearArea_, &area, &area)) return;
-        for (int y = area.y; y < area.y + area.h; ++y)
-            std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_->pixels) + std::size_t(y) * canvas_->pitch) + area.x,
-                        area.w, pixel);
+        FillRows(PixelAt(area.x, area.y), canvas_->pitch, area.w, area.h, pixel);
         return;
     }
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
@@ -163,20 +177,25 @@ void SoftwareQuads::Span(const SDL_Rect& rect, SDL_Color color) {
         clearPending_ = false; // every pixel it would clear is replaced
     ClearNow();
     SDL_RenderFlush(renderer_);
+    if (color.a == 255) {
+        FillRows(PixelAt(area.x, area.y), canvas_->pitch, area.w, area.h,
+                 0xff000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b);
+        return;
+    }
     const Uint32 a = color.a, keep = 255 - a;
     const Uint32 add = (255 * a >> 8) << 24 | (color.r * a >> 8) << 16 | (color.g * a >> 8) << 8 | (color.b * a >> 8);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_->pixels) + std::size_t(y) * canvas_->pitch) + area.x;
-        if (a == 255) {
-            std::fill_n(row, area.w, 0xff000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b);
-            continue;
-        }
+        Uint32* row = reinterpret_cast<Uint32*>(PixelAt(area.x, y));
         for (int x = 0; x < area.w; ++x) {
             const Uint32 d = row[x];
             row[x] = add + (((d >> 24) * keep >> 8) << 24 | ((d >> 16 & 255) * keep >> 8) << 16 |
                             ((d >> 8 & 255) * keep >> 8) << 8 | ((d & 255) * keep >> 8));
         }
     }
+}
+
+Uint8* SoftwareQuads::PixelAt(int x, int y) const {
+    return static_cast<Uint8*>(canvas_->pixels) + std::size_t(y) * canvas_->pitch + std::size_t(x) * sizeof(Uint32);
 }
 
 bool SoftwareQuads::Draw(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
@@ -270,14 +289,18 @@ bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* co
 
 bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
     if (quad.destination.w <= 0 || quad.destination.h <= 0 || quad.color.a == 0) return true;
-    ClearNow();
     if (SameColor(quad.color, {255, 255, 255, 255}) && quad.flip == SDL_FLIP_NONE &&
         quad.source.w == quad.destination.w && quad.source.h == quad.destination.h) {
+        ClearNow();
         return SDL_RenderCopy(renderer_, texture.Native(), &quad.source, &quad.destination) == 0;
     }
     const Prepared* prepared = Prepare(texture, quad);
     if (!prepared) return false;
-    if (prepared->copy) return SDL_RenderCopy(renderer_, prepared->copy.get(), nullptr, &quad.destination) == 0;
+    if (prepared->copy) {
+        ClearNow();
+        return SDL_RenderCopy(renderer_, prepared->copy.get(), nullptr, &quad.destination) == 0;
+    }
+    // Spans clear first themselves, unless the first one replaces all the clear would.
     const SDL_Rect& d = quad.destination;
     const auto& colors = prepared->colors;
     for (int i = 0; i < int(colors.size()); ++i) {

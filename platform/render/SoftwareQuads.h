@@ -76,6 +76,7 @@ private:
     bool Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
     void Span(const SDL_Rect& rect, SDL_Color color);
     void ClearNow();
+    Uint8* PixelAt(int x, int y) const; // in the canvas
 
     SDL_Renderer* renderer_;
     std::unique_ptr<Texture> white_; // one white texel, for untextured quads

@@ -35,13 +35,18 @@ Sprite ShapeSprites::Make(Key key, int sizePx, float cornerPx, float thicknessPx
     const Vector2 outerHalf{half - Margin, half - Margin};
     const Vector2 innerHalf = outerHalf - Vector2{thicknessPx, thicknessPx};
     const float innerCorner = std::max(cornerPx - thicknessPx, 0.f);
-    for (int y = 0; y < sizePx; ++y)
-        for (int x = 0; x < sizePx; ++x) {
+    // The shapes are symmetric about both axes and a pixel's mirror has exactly
+    // the negated offset, so one quadrant is worked out and mirrored.
+    const auto alpha = [&](int x, int y) -> std::uint8_t& {
+        return rgba[(static_cast<std::size_t>(y) * sizePx + x) * 4 + 3];
+    };
+    for (int y = 0; y < (sizePx + 1) / 2; ++y)
+        for (int x = 0; x < (sizePx + 1) / 2; ++x) {
             const Vector2 p{x + 0.5f - half, y + 0.5f - half};
             float cover = Coverage(RoundedBoxDistance(p, outerHalf, cornerPx));
             if (thicknessPx > 0) cover -= Coverage(RoundedBoxDistance(p, innerHalf, innerCorner));
-            rgba[(static_cast<std::size_t>(y) * sizePx + x) * 4 + 3] =
-                static_cast<std::uint8_t>(std::lround(std::clamp(cover, 0.f, 1.f) * 255));
+            const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(cover, 0.f, 1.f) * 255));
+            alpha(x, y) = alpha(sizePx - 1 - x, y) = alpha(x, sizePx - 1 - y) = alpha(sizePx - 1 - x, sizePx - 1 - y) = a;
         }
     Sprite sprite;
     sprite.texture = renderer_->CreateTexture(sizePx, sizePx, rgba.data());

@@ -105,6 +105,7 @@ void Text::Draw(DrawList& list, float alpha, const Placement& at) {
         // Piece rects are y-down from the box's top-left, in layout pixels.
         const float left = r.x + piece.rect.x / s, right = left + piece.rect.width / s;
         const float top = r.Top() - piece.rect.y / s, bottom = top - piece.rect.height / s;
+        if (!list.CanShow(toWorld, {left, bottom, right - left, top - bottom})) continue;
         const Color c = piece.color * multiply;
         const std::array<Vertex, 4> v{Vertex{toWorld.Apply({left, bottom}), c, {0, 1}},
                                       Vertex{toWorld.Apply({left, top}), c, {0, 0}},

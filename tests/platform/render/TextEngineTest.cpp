@@ -4,6 +4,7 @@
 #include "platform/render/TextEngine.h"
 #include "platform/render/Texture.h"
 
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -315,6 +316,42 @@ TEST(TextEngineFontsTest, FacesFoundInTheBackgroundAreTheOnesFoundOnDemand) {
         }
     Log::SetSink(previous);
     EXPECT_EQ(warnings, (std::vector<std::string>{"FontLibrary:Load() font 'Tangocho Missing Script' not found, falling back"}));
+}
+
+// A face is opened once and set to each size it is asked for: set back to a
+// size after another, it renders as a face opened at that size alone, in a
+// hinted TrueType font and in the CJK one.
+TEST(TextEngineFontsTest, AFaceSetBackToASizeRendersAsOneOpenedAtIt) {
+    struct Rendered {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> pixels;
+        bool operator==(const Rendered&) const = default;
+    };
+    const auto render = [](FontLibrary& library, const FontFace& face, int size) {
+        Rendered rendered;
+        const auto font = library.Open(face, size);
+        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font.get(), "Hg \u65e5\u672c", {255, 255, 255, 255}) : nullptr;
+        if (!surface) return rendered;
+        rendered.width = surface->w;
+        rendered.height = surface->h;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
+            rendered.pixels.insert(rendered.pixels.end(), row, row + surface->w * 4);
+        }
+        SDL_FreeSurface(surface);
+        return rendered;
+    };
+    FontLibrary shared, alone;
+    for (const char* family : {"Noto Sans", "Noto Sans CJK JP"}) {
+        SCOPED_TRACE(family);
+        const std::optional<FontFace> face = shared.Load(family, false);
+        ASSERT_TRUE(face);
+        const Rendered first = render(shared, *face, 20), larger = render(shared, *face, 44);
+        ASSERT_GT(first.width, 0);
+        EXPECT_GT(larger.height, first.height);
+        EXPECT_TRUE(render(shared, *face, 20) == first);
+        EXPECT_TRUE(render(alone, *face, 20) == first);
+    }
 }
 
 } // namespace
