@@ -37,15 +37,16 @@ public:
     // A dry run only checks that the text parses.
     bool FromJson(const std::string& json, ISaveFileSource<T>* source, bool dryRun) const override {
         if (json.empty()) return false;
-        T parsed;
-        if (!Json::Read(json, parsed, json.capacity() - json.size())) {
+        // Read into the record the last load replaced: its storage serves again.
+        T& parsed = Spare();
+        if (!Json::ReadReplacing(json, parsed, json.capacity() - json.size())) {
             // The type's name in both places: the text may hold the account's password.
             Log::Warning(std::string("SaveFile<") + T::TypeName + ">:FromJson() - The json '" + T::TypeName +
                          "' was malformated.");
             return false;
         }
         if (dryRun) return true;
-        Current() = std::move(parsed);
+        std::swap(Current(), parsed);
         if (source) {
             Lock lock;
             source->LoadDataFrom(Current());
@@ -74,6 +75,10 @@ private:
     static T& Current() {
         static T current;
         return current;
+    }
+    static T& Spare() {
+        static T spare;
+        return spare;
     }
 };
 

@@ -29,7 +29,7 @@ inline void Quiet() {
 
 // What a loaded record must satisfy: writing it and reading that back gives
 // the same text (unknown keys, missing keys and odd spellings are settled by
-// the first write), and the tree reader agrees with the text reader.
+// the first write), and the tree reader and the one-pass reader agree with the text reader.
 template <class T>
 void CheckRecord(std::string_view text) {
     T fast;
@@ -42,8 +42,12 @@ void CheckRecord(std::string_view text) {
         if (a != b) std::fprintf(stderr, "text reader: %s\ntree reader: %s\n", a.c_str(), b.c_str());
         Require(a == b, "the two readers differ");
     }
+    T replaced;
+    const bool replacedRead = Json::ReadReplacing(text, replaced);
+    Require(replacedRead == fastRead, "the one-pass reader and the text reader take different texts");
     if (!fastRead) return;
     const std::string once = Json::Write(fast, false);
+    Require(Json::Write(replaced, false) == once, "the one-pass reader and the text reader differ");
     T again;
     Require(Json::Read(once, again), "a written record does not read back");
     Require(Json::Write(again, false) == once, "a written record reads back different");

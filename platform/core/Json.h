@@ -3,6 +3,7 @@
 #include "platform/core/JsonDecode.h"
 #include "platform/core/JsonDomNode.h"
 #include "platform/core/JsonDomParser.h"
+#include "platform/core/JsonInOrder.h"
 #include "platform/core/JsonRecord.h"
 #include "platform/core/JsonTreeNode.h"
 #include "platform/core/JsonWriter.h"
@@ -45,7 +46,7 @@ struct TextWriter {
     // Records name their fields with literals, whose length is known here.
     template <std::size_t N, typename F>
     void operator()(const char (&key)[N], const F& field) {
-        out.FieldKey(std::string_view(key, N - 1));
+        out.FieldKey(key);
         Write(out, field);
     }
 };
@@ -169,6 +170,16 @@ public:
         // nesting), and it names the byte where a text goes wrong.
         Value json;
         return Parse(text, json) && FromJson(json, value);
+    }
+    // What Read gives a fresh T, written over value: a text as Write writes it is
+    // read in one pass straight into value, whose lists and strings keep their
+    // storage (json_detail::ReadInOrder); any other text goes to Read with a fresh
+    // T. False as Read; value is then unspecified.
+    template <typename T>
+    static bool ReadReplacing(std::string_view text, T& value, std::size_t room = 0) {
+        if (json_detail::ReadInOrder(text, room, value)) return true;
+        value = T{};
+        return Read(text, value, room);
     }
 
     static std::string Dump(const Value& json, bool indented);

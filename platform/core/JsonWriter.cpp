@@ -30,12 +30,17 @@ bool NeedsEscape(std::uint64_t bytes) {
 // Longest escape of one byte: \u00XX.
 constexpr std::size_t maxEscape = 6;
 
+// The room is sized (and so zeroed) this much at a time, within the capacity
+// reserved ahead: the zeroing of a megabyte at once would have left the cache
+// before the text reaches it.
+constexpr std::size_t slice = 16 * 1024;
+
 } // namespace
 
 JsonWriter::JsonWriter(bool indented, std::size_t expectedSize) : indented_(indented) {
-    text_.resize(std::max<std::size_t>(expectedSize, 64));
+    text_.reserve(expectedSize);
     at_ = text_.data();
-    end_ = at_ + text_.size();
+    Grow(0);
 }
 
 std::string JsonWriter::Take() {
@@ -46,7 +51,7 @@ std::string JsonWriter::Take() {
 
 void JsonWriter::Grow(std::size_t size) {
     const std::size_t used = static_cast<std::size_t>(at_ - text_.data());
-    text_.resize(std::max(text_.size() * 2, used + size));
+    text_.resize(used + std::max(size, slice)); // beyond the capacity the string doubles it
     at_ = text_.data() + used;
     end_ = text_.data() + text_.size();
 }
@@ -56,8 +61,6 @@ void JsonWriter::Put(std::string_view s) {
     at_ += s.size();
 }
 
-void JsonWriter::BeginObject() { Open('{'); }
-
 void JsonWriter::Key(std::string_view key) {
     Separate();
     Quoted(key);
@@ -65,44 +68,20 @@ void JsonWriter::Key(std::string_view key) {
     afterKey_ = true;
 }
 
-void JsonWriter::FieldKey(std::string_view name) {
-    Separate();
+void JsonWriter::IndentedFieldKey(std::string_view name) {
+    IndentedSeparate();
     char* at = Room(name.size() + 4);
     *at++ = '"';
     at = std::copy_n(name.data(), name.size(), at);
-    *at++ = '"';
-    *at++ = ':';
-    if (indented_) *at++ = ' ';
+    at = std::copy_n("\": ", 3, at);
     at_ = at;
     afterKey_ = true;
 }
 
-void JsonWriter::EndObject() { Close('}'); }
-
-void JsonWriter::BeginArray() { Open('['); }
-
-void JsonWriter::EndArray() { Close(']'); }
-
-void JsonWriter::Bool(bool value) {
-    BeginValue();
-    Put(value ? std::string_view("true") : std::string_view("false"));
-}
-
-void JsonWriter::Signed(std::int64_t value) {
-    BeginValue();
-    char* at = Room(24);
-    if (value >= 0 && value < 10) { // most counts and flags of a save
-        *at = static_cast<char>('0' + value);
-        at_ = at + 1;
-        return;
-    }
-    at_ = std::to_chars(at, at + 24, value).ptr;
-}
-
 void JsonWriter::Unsigned(std::uint64_t value) {
     BeginValue();
-    char* at = Room(24);
-    at_ = std::to_chars(at, at + 24, value).ptr;
+    char* at = Room(maxInteger);
+    at_ = std::to_chars(at, at + maxInteger, value).ptr;
 }
 
 void JsonWriter::Double(double value) {
@@ -119,38 +98,18 @@ void JsonWriter::String(std::string_view value) {
     Quoted(value);
 }
 
-void JsonWriter::BeginValue() {
-    if (afterKey_)
-        afterKey_ = false;
-    else if (depth_ > 0)
-        Separate();
-}
-
-void JsonWriter::Separate() {
+void JsonWriter::IndentedSeparate() {
     char* at = Room(2 + static_cast<std::size_t>(depth_) * 4);
     if (!empty_) *at++ = ',';
     empty_ = false;
-    if (indented_) {
-        *at++ = '\n';
-        at = std::fill_n(at, static_cast<std::size_t>(depth_) * 4, ' ');
-    }
-    at_ = at;
+    *at++ = '\n';
+    at_ = std::fill_n(at, static_cast<std::size_t>(depth_) * 4, ' ');
 }
 
-void JsonWriter::Open(char bracket) {
-    BeginValue();
-    Put(bracket);
-    ++depth_;
-    empty_ = true;
-}
-
-void JsonWriter::Close(char bracket) {
-    --depth_;
+void JsonWriter::IndentedClose(char bracket) {
     char* at = Room(2 + static_cast<std::size_t>(depth_) * 4);
-    if (indented_ && !empty_) {
-        *at++ = '\n';
-        at = std::fill_n(at, static_cast<std::size_t>(depth_) * 4, ' ');
-    }
+    *at++ = '\n';
+    at = std::fill_n(at, static_cast<std::size_t>(depth_) * 4, ' ');
     *at++ = bracket;
     at_ = at;
     empty_ = false;

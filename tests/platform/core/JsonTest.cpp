@@ -12,6 +12,8 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tg {
@@ -401,9 +403,10 @@ void ExpectReadAsTree(std::string_view text) {
     EXPECT_EQ(direct.log, tree.log) << text;
 }
 
-TEST(JsonTest, ReadDecodesAsFromJsonOfTheParsedTree) {
+// Texts at a reader's edges.
+std::vector<std::string> OddTexts() {
     const std::string deep = std::string(1100, '[') + std::string(1100, ']'); // beyond simdjson's depth
-    const std::string texts[] = {
+    return {
         // The last of equal keys counts; a map keeps the first one's place.
         R"({"small":1,"small":"x"})",
         R"({"small":"x","small":2,"flag":true})",
@@ -429,7 +432,10 @@ TEST(JsonTest, ReadDecodesAsFromJsonOfTheParsedTree) {
         "",
         R"({"text":"a\u0000b\ud83d\ude00\n","texts":["\u00e9",""]})",
     };
-    for (const std::string& text : texts) ExpectReadAsTree(text);
+}
+
+TEST(JsonTest, ReadDecodesAsFromJsonOfTheParsedTree) {
+    for (const std::string& text : OddTexts()) ExpectReadAsTree(text);
     LogCapture log;
     Everything e;
     EXPECT_FALSE(Json::Read(R"({"secret":"x","small":1e400})", e));
@@ -439,6 +445,65 @@ TEST(JsonTest, ReadDecodesAsFromJsonOfTheParsedTree) {
         const Everything e = fuzz.Record();
         ExpectReadAsTree(Json::Write(e, i % 2 == 0));
     }
+}
+
+TEST(JsonTest, ReadReplacingGivesWhatReadGivesAFreshRecord) {
+    std::vector<std::string> texts = OddTexts();
+    // Written texts with one thing changed, which the one-pass reader must leave to Read.
+    const std::string written = Json::Write(Everything{}, false);
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {R"("small":0)", R"("small":3.0)"}, {R"("small":0)", R"("small":-0)"},
+        {R"("small":0)", R"("small":2147483648)"}, {R"("small":0)", R"("small":null)"},
+        {R"("single":0.0)", R"("single":5)"}, {R"("single":0.0)", R"("single":3.5e38)"},
+        {R"("single":0.0)", R"("single":-0)"}, {R"("precise":0.0)", R"("precise":1e-400)"},
+        {R"("huge":0)", R"("huge":-1)"}, {R"("huge":0)", R"("huge":18446744073709551615)"},
+        {R"("kind":0)", R"("kind":3)"}, {R"("kind":0)", R"("kind":1.0)"},
+        {R"("text":"")", R"("text":"\ud800")"}, {R"("text":"")", R"("text":"a\u00e9\"")"},
+        {R"("bits":[])", R"("bits":[true,0])"}, {R"("grid":[])", R"("grid":[[1],"x"])"},
+        {R"("byName":{})", R"("byName":{"a":{"name":"x","count":1},"a":{"name":"y","count":2}})"},
+        {R"("byName":{})", R"("byName":{"b":{"name":"","count":0},"\u0061":{"name":"","count":1}})"},
+        {R"("subs":[])", R"("subs":[{"count":1,"name":"x"}])"},
+        {R"("subs":[])", R"("subs":[{"name":"x","count":1,"name":"y"}])"},
+        {R"("count":0})", R"("count":0,"extra":1})"}, {R"("flag")", R"("fl\u0061g")"},
+        {R"("flag":false,)", ""}, {R"(}})", R"(},"flag":true})"}, {R"(}})", R"(}} {})"},
+    };
+    for (const auto& [from, to] : changes) {
+        std::string text = written;
+        text.replace(text.find(from), from.size(), to);
+        texts.push_back(text);
+    }
+    Fuzz fuzz(3);
+    for (int i = 0; i < 200; ++i) {
+        const std::string text = Json::Write(fuzz.Record(), i % 2 == 0);
+        texts.push_back(text);
+        texts.push_back(text.substr(0, text.size() * (i % 10) / 10));
+    }
+    for (const std::string& text : texts) {
+        const Outcome fresh = Decoded([&](Everything& e) { return Json::Read(text, e); });
+        const Everything used = fuzz.Record(); // what an earlier read left
+        const Outcome replacing = Decoded([&](Everything& e) {
+            e = used;
+            return Json::ReadReplacing(text, e);
+        });
+        EXPECT_EQ(replacing.read, fresh.read) << text;
+        if (fresh.read) {
+            EXPECT_EQ(replacing.record, fresh.record) << text;
+        }
+        EXPECT_EQ(replacing.log, fresh.log) << text;
+    }
+
+    // A text as Write writes it lands in the record's own lists.
+    Everything big, small;
+    big.subs.assign(3, {"sub", 1});
+    big.grid.assign(2, {1, 2, 3});
+    small.subs = {{"a", 2}, {"b", 3}};
+    small.grid = {{4}};
+    const Sub* subs = big.subs.data();
+    const int* row = big.grid[0].data();
+    ASSERT_TRUE(Json::ReadReplacing(Json::Write(small, false), big));
+    EXPECT_EQ(Json::Write(big, false), Json::Write(small, false));
+    EXPECT_EQ(big.subs.data(), subs);
+    EXPECT_EQ(big.grid[0].data(), row);
 }
 
 TEST(JsonTest, ReadFromALogSinkDuringARead) {
