@@ -178,7 +178,7 @@ std::unique_ptr<SdlRenderer> Application::CreateRenderer() const {
 int Application::Run() {
     // Fontconfig reads its configuration, libcurl loads and the headless frame is made
     // while the learner data loads.
-    FontLibrary::FindInBackground(FontChain::DefaultFamilies());
+    const FontLibrary::Search fontSearch = FontLibrary::FindInBackground(FontChain::DefaultFamilies());
     const HttpClient::LibraryLoad libraryLoad = HttpClient::LoadLibraryInBackground();
     if (options_.headless) SdlRenderer::PrepareHeadless(options_.ScreenWidth(), options_.ScreenHeight());
     Prepare();

@@ -101,14 +101,19 @@ Finder& Background() {
 
 } // namespace
 
-void FontLibrary::FindInBackground(std::vector<std::string> families) {
+FontLibrary::Search FontLibrary::FindInBackground(std::vector<std::string> families) {
     Finder& finder = Background();
-    if (finder.thread.joinable()) return;
+    if (finder.thread.joinable()) return {};
     finder.thread = std::jthread([&finder, families = std::move(families)] {
         FcInit();
         for (const std::string& family : families)
             for (const bool bold : {false, true}) finder.found.push_back({family, bold, Match(family, bold)});
     });
+    return {};
+}
+
+FontLibrary::Search::~Search() {
+    if (Background().thread.joinable()) Background().thread.join();
 }
 
 FontLibrary::FontLibrary() : open_(kMaxOpenFonts) {

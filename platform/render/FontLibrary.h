@@ -32,10 +32,18 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
+    // Waits for the search at the end of its scope, so that a run stopping
+    // before any library is made does not exit beside the thread.
+    struct Search {
+        Search() = default;
+        Search(const Search&) = delete;
+        Search& operator=(const Search&) = delete;
+        ~Search();
+    };
     // Starts fontconfig and finds the regular and bold faces of these families
     // on a thread of its own, while the caller goes on; the next library made
     // waits for it and takes each answer once, as Load would have found it.
-    static void FindInBackground(std::vector<std::string> families);
+    [[nodiscard]] static Search FindInBackground(std::vector<std::string> families);
 
     // The regular or bold face of a family. A missing family is logged once
     // per process and gives nullopt; a family without a bold face gives its

@@ -301,7 +301,7 @@ TEST(TextEngineFontsTest, FacesFoundInTheBackgroundAreTheOnesFoundOnDemand) {
         if (level == LogLevel::Warning) warnings.emplace_back(line);
     });
     const std::vector<std::string> families{"Noto Sans", "Noto Sans CJK JP", "Tangocho Missing Script"};
-    FontLibrary::FindInBackground(families);
+    const FontLibrary::Search search = FontLibrary::FindInBackground(families);
     FontLibrary early, later;
     for (const std::string& family : families)
         for (const bool bold : {false, true}) {
