@@ -65,8 +65,15 @@ void BM_CardTransition(benchmark::State& state) {
     RegisterLearn();
     Lesson::wordIdList = bench.words;
     SceneManager::Get().LoadScene(Learn::SceneName);
+    // The lesson an earlier run of this benchmark opened is still the instance
+    // until the next frame replaces its scene.
+    bench::HeadlessUi::Frame();
     for (int i = 0; i < 20 && (!Lesson::instance || Lesson::instance->cardState() != Lesson::CardState::Open); ++i)
         bench::HeadlessUi::Frame();
+    if (!Lesson::instance || Lesson::instance->cardState() != Lesson::CardState::Open) {
+        state.SkipWithError("the first card did not open");
+        return;
+    }
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
