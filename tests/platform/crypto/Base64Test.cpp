@@ -1,8 +1,11 @@
 #include "platform/crypto/Base64.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,48 @@ TEST(Base64Test, DecodeChecksEveryGroupOfALongText) {
             std::string broken = text;
             broken[at] = bad;
             EXPECT_FALSE(Base64::Decode(broken)) << at << ' ' << int(bad);
+        }
+    }
+}
+
+// OpenSSL as the judge: long inputs go through the wide path in blocks and end
+// in the one-group-at-a-time path, so every length and every character counts.
+std::string OpenSslEncode(const Bytes& bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                                         static_cast<int>(bytes.size()))));
+    return text;
+}
+
+TEST(Base64Test, EncodesAndDecodesAsOpenSslAtEveryLength) {
+    std::mt19937 random(7);
+    for (std::size_t size = 0; size < 400; size += size < 100 ? 1 : 37) {
+        Bytes bytes(size);
+        for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+        const std::string text = Base64::Encode(bytes);
+        ASSERT_EQ(text, OpenSslEncode(bytes)) << size;
+        ASSERT_EQ(Base64::Decode(text), bytes) << size;
+    }
+}
+
+TEST(Base64Test, DecodeTakesExactlyTheAlphabetAtEveryPlace) {
+    Bytes bytes(72); // 96 characters without padding
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    const std::string text = Base64::Encode(bytes);
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        for (int c = 0; c < 256; ++c) {
+            if (at + 1 == text.size() && c == '=') continue; // padding, as in the vectors above
+            std::string changed = text;
+            changed[at] = static_cast<char>(c);
+            const std::optional<Bytes> decoded = Base64::Decode(changed);
+            const std::size_t sextet = alphabet.find(static_cast<char>(c));
+            ASSERT_EQ(decoded.has_value(), sextet != std::string_view::npos) << at << ' ' << c;
+            if (!decoded) continue;
+            Bytes expected(bytes.size());
+            EVP_DecodeBlock(expected.data(), reinterpret_cast<const unsigned char*>(changed.data()),
+                            static_cast<int>(changed.size()));
+            ASSERT_EQ(*decoded, expected) << at << ' ' << c;
         }
     }
 }
