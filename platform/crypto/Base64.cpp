@@ -108,10 +108,28 @@ __attribute__((target("avx2"))) std::size_t DecodeBulkAvx2(std::string_view text
 }
 #endif
 
+// The group of four characters at in to three bytes at out (which may be in);
+// false, with nothing written, if one is not of the alphabet.
+bool DecodeGroup(const char* in, std::uint8_t* out) {
+    const auto sextet = [in](int k) { return sextets[static_cast<unsigned char>(in[k])]; };
+    const std::uint8_t a = sextet(0), b = sextet(1), c = sextet(2), d = sextet(3);
+    if ((a | b | c | d) & notInAlphabet) return false;
+    const std::uint32_t bits = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
+    out[0] = static_cast<std::uint8_t>(bits >> 16);
+    out[1] = static_cast<std::uint8_t>(bits >> 8);
+    out[2] = static_cast<std::uint8_t>(bits);
+    return true;
+}
+
+struct Decoded {
+    std::size_t groups; // decoded, in order, before the first with a character not in the alphabet
+    std::size_t bytes;  // that the whole text means, once every group is decoded
+};
+
 // Decodes text, a non-empty multiple of 4 characters, into out, which has room
-// for three bytes a group; the bytes meant, or nothing on a character not in
-// the alphabet.
-std::optional<std::size_t> DecodeGroups(std::string_view text, std::uint8_t* out) {
+// for three bytes a group. out may be the text itself: a group's bytes never
+// reach a group not yet read.
+Decoded DecodeGroups(std::string_view text, std::uint8_t* out) {
     std::size_t padding = 0;
     while (padding < 2 && text[text.size() - 1 - padding] == '=') ++padding;
 
@@ -120,25 +138,28 @@ std::optional<std::size_t> DecodeGroups(std::string_view text, std::uint8_t* out
     text.copy(last.data(), 4, text.size() - 4);
     for (std::size_t i = 0; i < padding; ++i) last[3 - i] = 'A';
 
-    std::size_t first = 0; // groups decoded in blocks
-#if defined(__x86_64__)
-    if (hasAvx2) first = DecodeBulkAvx2(text, out) / 4;
-#endif
     const std::size_t groups = text.size() / 4;
-    std::uint8_t seen = 0; // all sextets or-ed: notInAlphabet is set if one was
-    const auto group = [&seen](const char* in, std::uint8_t* to) {
-        const auto sextet = [in](int k) { return sextets[static_cast<unsigned char>(in[k])]; };
-        const std::uint8_t a = sextet(0), b = sextet(1), c = sextet(2), d = sextet(3);
-        seen |= a | b | c | d;
-        const std::uint32_t bits = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
-        to[0] = static_cast<std::uint8_t>(bits >> 16);
-        to[1] = static_cast<std::uint8_t>(bits >> 8);
-        to[2] = static_cast<std::uint8_t>(bits);
-    };
-    for (std::size_t i = first; i + 1 < groups; ++i) group(text.data() + 4 * i, out + 3 * i);
-    group(last.data(), out + 3 * (groups - 1));
-    if (seen & notInAlphabet) return std::nullopt;
-    return groups * 3 - padding;
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (hasAvx2) i = DecodeBulkAvx2(text, out) / 4;
+#endif
+    for (; i + 1 < groups; ++i)
+        if (!DecodeGroup(text.data() + 4 * i, out + 3 * i)) return {i, 0};
+    if (!DecodeGroup(last.data(), out + 3 * i)) return {i, 0};
+    return {groups, groups * 3 - padding};
+}
+
+// Writes back the characters of the first groups decoded in place, the last
+// group first, so that no group's bytes are written over before they are read.
+// They had no padding, so their characters are the only ones for their bytes.
+void EncodeBackInPlace(char* text, std::size_t groups) {
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::size_t i = groups; i-- > 0;) {
+        const auto* in = reinterpret_cast<const unsigned char*>(text + 3 * i);
+        const std::uint32_t bits = std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
+        char* to = text + 4 * i;
+        for (int k = 0; k < 4; ++k) to[k] = alphabet[bits >> (18 - 6 * k) & 63];
+    }
 }
 
 // Nothing longer than Encode writes.
@@ -166,9 +187,9 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     if (!Decodable(text)) return std::nullopt;
     if (text.empty()) return std::vector<std::uint8_t>{};
     std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
-    const std::optional<std::size_t> size = DecodeGroups(text, bytes.data());
-    if (!size) return std::nullopt;
-    bytes.resize(*size);
+    const Decoded decoded = DecodeGroups(text, bytes.data());
+    if (decoded.groups < text.size() / 4) return std::nullopt;
+    bytes.resize(decoded.bytes);
     return bytes;
 }
 
@@ -177,9 +198,21 @@ bool Base64::Decode(std::string_view text, std::string& bytes) {
     if (!Decodable(text)) return false;
     if (text.empty()) return true;
     bytes.resize(text.size() / 4 * 3);
-    const std::optional<std::size_t> size = DecodeGroups(text, reinterpret_cast<std::uint8_t*>(bytes.data()));
-    if (!size) return false;
-    bytes.resize(*size);
+    const Decoded decoded = DecodeGroups(text, reinterpret_cast<std::uint8_t*>(bytes.data()));
+    if (decoded.groups < text.size() / 4) return false;
+    bytes.resize(decoded.bytes);
+    return true;
+}
+
+bool Base64::DecodeInPlace(std::string& text) {
+    if (!Decodable(text)) return false;
+    if (text.empty()) return true;
+    const Decoded decoded = DecodeGroups(text, reinterpret_cast<std::uint8_t*>(text.data()));
+    if (decoded.groups < text.size() / 4) {
+        EncodeBackInPlace(text.data(), decoded.groups);
+        return false;
+    }
+    text.resize(decoded.bytes);
     return true;
 }
 
