@@ -176,12 +176,14 @@ std::unique_ptr<SdlRenderer> Application::CreateRenderer() const {
 }
 
 int Application::Run() {
-    // Fontconfig reads its configuration, libcurl loads and the headless frame is made
-    // while the learner data loads.
+    // Fontconfig reads its configuration and the headless frame is made while the
+    // learner data loads. libcurl loads while the first scene is built: while a
+    // library loads, no other thread can start a thread or a thread-local
+    // object, so a load beside the learner data held the main thread for ~10 ms.
     const FontLibrary::Search fontSearch = FontLibrary::FindInBackground(FontChain::DefaultFamilies());
-    const HttpClient::LibraryLoad libraryLoad = HttpClient::LoadLibraryInBackground();
     if (options_.headless) SdlRenderer::PrepareHeadless(options_.ScreenWidth(), options_.ScreenHeight());
     Prepare();
+    const HttpClient::LibraryLoad libraryLoad = HttpClient::LoadLibraryInBackground();
     // A bad script fails before a window opens.
     std::vector<ScriptStep> steps;
     if (!options_.script.empty()) steps = Script::Load(options_.script);
