@@ -323,6 +323,14 @@ bool SoftwareQuads::FindPixelQuad(const Texture* texture, std::span<const SDL_Ve
     return true;
 }
 
+bool SoftwareQuads::DrawPixelQuad(const Texture* texture, const PixelQuad& q) {
+    const Quad quad{{q.x, q.y, q.width, q.height},
+                    {q.textureX, q.textureY, q.textureWidth, q.textureHeight},
+                    SDL_RendererFlip(q.flip),
+                    {Uint8(q.color >> 16), Uint8(q.color >> 8), Uint8(q.color), Uint8(q.color >> 24)}};
+    return texture ? DrawQuad(*texture, quad) : FillQuad(quad);
+}
+
 bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
     if (quad.destination.w <= 0 || quad.destination.h <= 0 || quad.color.a == 0) return true;
     if (SameColor(quad.color, {255, 255, 255, 255}) && quad.flip == SDL_FLIP_NONE &&
