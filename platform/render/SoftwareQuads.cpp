@@ -326,15 +326,17 @@ bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* co
     return true;
 }
 
-bool SoftwareQuads::SameQuad(const Texture* texture, std::span<const SDL_Vertex, 4> a, std::span<const SDL_Vertex, 4> b) const {
+bool SoftwareQuads::FindPixelQuad(const Texture* texture, std::span<const SDL_Vertex, 4> vertices, PixelQuad& found) const {
     if (!texture && !white_) return false;
     int width = 1, height = 1;
     if (texture) SDL_QueryTexture(texture->Native(), nullptr, nullptr, &width, &height);
     static constexpr int corners[6] = {0, 1, 2, 0, 2, 3};
-    Quad x, y;
-    return FindQuad(a, corners, width, height, x) && FindQuad(b, corners, width, height, y) &&
-           SDL_RectEquals(&x.destination, &y.destination) && SDL_RectEquals(&x.source, &y.source) && x.flip == y.flip &&
-           SameColor(x.color, y.color);
+    Quad quad;
+    if (!FindQuad(vertices, corners, width, height, quad)) return false;
+    const SDL_Rect &d = quad.destination, &s = quad.source;
+    const SDL_Color c = quad.color;
+    found = {d.x, d.y, d.w, d.h, s.x, s.y, s.w, s.h, int(quad.flip), Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b};
+    return true;
 }
 
 bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
