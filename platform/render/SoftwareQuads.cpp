@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace tg {
@@ -38,6 +39,28 @@ void FillRows(Uint8* first, int pitch, int width, int height, Uint32 pixel) {
         done += n;
     }
     for (int y = 1; y < height; ++y) std::memcpy(first + std::size_t(y) * pitch, first, std::size_t(width) * sizeof(Uint32));
+}
+
+// Each channel of width pixels becomes add's plus the channel times keep,
+// shifted down by 8. Two pixels' alternate channels go through the 16-bit
+// lanes of one 64-bit multiply, which cannot carry from lane to lane
+// (255 x 255 < 65536), so the result is the same as channel by channel.
+void BlendRow(Uint8* first, int width, Uint32 add, Uint32 keep) {
+    constexpr std::uint64_t kLow = 0x00ff00ff00ff00ffull;
+    const std::uint64_t adds = std::uint64_t(add) << 32 | add;
+    int x = 0;
+    for (; x + 2 <= width; x += 2) {
+        std::uint64_t d;
+        std::memcpy(&d, first + std::size_t(x) * 4, sizeof d);
+        d = adds + (((d & kLow) * keep >> 8 & kLow) | ((d >> 8 & kLow) * keep & ~kLow));
+        std::memcpy(first + std::size_t(x) * 4, &d, sizeof d);
+    }
+    if (x < width) {
+        Uint32 d;
+        std::memcpy(&d, first + std::size_t(x) * 4, sizeof d);
+        d = add + (((d & 0x00ff00ffu) * keep >> 8 & 0x00ff00ffu) | ((d >> 8 & 0x00ff00ffu) * keep & 0xff00ff00u));
+        std::memcpy(first + std::size_t(x) * 4, &d, sizeof d);
+    }
 }
 
 void AppendBytes(std::string& key, const void* data, std::size_t size) {
@@ -182,16 +205,9 @@ void SoftwareQuads::Span(const SDL_Rect& rect, SDL_Color color) {
                  0xff000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b);
         return;
     }
-    const Uint32 a = color.a, keep = 255 - a;
+    const Uint32 a = color.a;
     const Uint32 add = (255 * a >> 8) << 24 | (color.r * a >> 8) << 16 | (color.g * a >> 8) << 8 | (color.b * a >> 8);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(PixelAt(area.x, y));
-        for (int x = 0; x < area.w; ++x) {
-            const Uint32 d = row[x];
-            row[x] = add + (((d >> 24) * keep >> 8) << 24 | ((d >> 16 & 255) * keep >> 8) << 16 |
-                            ((d >> 8 & 255) * keep >> 8) << 8 | ((d & 255) * keep >> 8));
-        }
-    }
+    for (int y = area.y; y < area.y + area.h; ++y) BlendRow(PixelAt(area.x, y), area.w, add, 255 - a);
 }
 
 Uint8* SoftwareQuads::PixelAt(int x, int y) const {
