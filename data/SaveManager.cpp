@@ -106,24 +106,29 @@ std::string SaveManager::EncryptString(std::string&& sourceString) {
     }
 }
 
-std::string SaveManager::DecryptString(const std::string& sourceString) {
+std::string SaveManager::DecryptString(const std::string& sourceString) { return DecryptString(std::string(sourceString)); }
+
+std::string SaveManager::DecryptString(std::string&& sourceString) {
     if (!InitCryptProvider()) return "";
-    // Tools and editors break Base64 into lines; line breaks carry no data.
-    std::string_view text = sourceString;
-    std::string joined;
-    if (std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size())) {
-        joined.reserve(text.size());
-        std::copy_if(text.begin(), text.end(), std::back_inserter(joined), [](char c) { return c != '\n' && c != '\r'; });
-        text = joined;
-    }
-    // Room after the text for the JSON parser's padding spares it a copy.
-    std::string plain;
-    plain.reserve(text.size() / 4 * 3 + Json::ReadPadding);
-    if (!Base64::Decode(text, plain)) {
-        // The text may hold the account's credentials: only its length is logged.
-        Log::Error("SaveManager:DecryptString() The input is not a valid Base-64 string (" +
-                   std::to_string(Utf::Utf16Length(sourceString)) + " characters).");
-        return "";
+    // The room after the bytes (the text took a third more) spares the JSON parser a padded copy.
+    std::string plain = std::move(sourceString);
+    if (!Base64::DecodeInPlace(plain)) {
+        // Tools and editors break Base64 into lines; line breaks carry no data. A
+        // text with them never decodes as it is, so only such a text is joined.
+        const bool broken = std::memchr(plain.data(), '\n', plain.size()) || std::memchr(plain.data(), '\r', plain.size());
+        std::string joined;
+        if (broken) {
+            joined.reserve(plain.size());
+            std::copy_if(plain.begin(), plain.end(), std::back_inserter(joined),
+                         [](char c) { return c != '\n' && c != '\r'; });
+        }
+        if (!broken || !Base64::DecodeInPlace(joined)) {
+            // The text may hold the account's credentials: only its length is logged.
+            Log::Error("SaveManager:DecryptString() The input is not a valid Base-64 string (" +
+                       std::to_string(Utf::Utf16Length(plain)) + " characters).");
+            return "";
+        }
+        plain = std::move(joined);
     }
     state().cryptProvider->DecryptInPlace(plain);
     return plain;

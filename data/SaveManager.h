@@ -76,6 +76,8 @@ public:
     static std::string EncryptString(std::string&& sourceString);
     // "" on any failure.
     static std::string DecryptString(const std::string& sourceString);
+    // The same within the text's own buffer.
+    static std::string DecryptString(std::string&& sourceString);
     // Replaces the file whole or not at all (StoredFile); a failure is logged.
     static void WriteAllText(const std::filesystem::path& path, const std::string& contents,
                              const DiskFull& diskFull = {});
@@ -109,7 +111,7 @@ void SaveManager::Load(const ISaveFileHandler<T>& saveFile, Source<T>* source) {
     const std::filesystem::path path = saveFile.filePath();
     std::optional<std::string> text = ReadSaveFile(path, T::TypeName);
     if (!text) return;
-    if (!Build::IsDebug()) *text = DecryptString(*text);
+    if (!Build::IsDebug()) *text = DecryptString(std::move(*text));
     if (!saveFile.FromJson(*text, source, false)) KeepAside(path, T::TypeName);
 }
 

@@ -20,6 +20,9 @@ public:
     static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
     // The same into bytes, whose room is reused; false (bytes unspecified) on any violation.
     static bool Decode(std::string_view text, std::string& bytes);
+    // The same within the text's own buffer: the text becomes its bytes, or is
+    // left as it was on any violation (false).
+    static bool DecodeInPlace(std::string& text);
 };
 
 } // namespace tg

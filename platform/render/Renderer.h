@@ -35,6 +35,13 @@ public:
     virtual bool BeginFrameWithin(Color, Rect) { return false; }
     virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
+    // Whether a quad (a four-vertex fan) of texture, null for plain colour,
+    // drawn as before under the same clip but with other vertices, gives the
+    // very same pixels, as when a slow move keeps its corners on the same
+    // whole pixels. False when the renderer cannot tell.
+    virtual bool DrawsSameQuad(const Texture*, std::span<const Vertex, 4>, std::span<const Vertex, 4>) const {
+        return false;
+    }
     // Clips later draws to the rectangle (output pixels, y down), intersected
     // with the current clip; Pop restores the previous one.
     virtual void PushClip(Rect rect) = 0;

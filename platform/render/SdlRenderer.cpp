@@ -280,6 +280,16 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
     }
 }
 
+bool SdlRenderer::DrawsSameQuad(const Texture* texture, std::span<const Vertex, 4> a, std::span<const Vertex, 4> b) const {
+    if (!softwareQuads_) return false;
+    SDL_Vertex x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+        x[i] = {{a[i].position.x, a[i].position.y}, i > 0 && a[i].color == a[i - 1].color ? x[i - 1].color : ToSdl(a[i].color), {a[i].uv.x, a[i].uv.y}};
+        y[i] = {{b[i].position.x, b[i].position.y}, i > 0 && b[i].color == b[i - 1].color ? y[i - 1].color : ToSdl(b[i].color), {b[i].uv.x, b[i].uv.y}};
+    }
+    return softwareQuads_->SameQuad(texture, x, y);
+}
+
 void SdlRenderer::PushClip(Rect rect) {
     const int left = int(std::nearbyint(rect.x)), top = int(std::nearbyint(rect.y));
     const int right = int(std::nearbyint(rect.Right())), bottom = int(std::nearbyint(rect.Top()));

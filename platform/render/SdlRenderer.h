@@ -44,6 +44,8 @@ public:
     bool BeginFrameWithin(Color clear, Rect area) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
+    // Knows it when its quads are drawn upright on whole pixels (software).
+    bool DrawsSameQuad(const Texture* texture, std::span<const Vertex, 4> a, std::span<const Vertex, 4> b) const override;
     void PushClip(Rect rect) override;
     void PopClip() override;
     void EndFrame() override;

@@ -234,57 +234,91 @@ bool SoftwareQuads::Draw(const Texture* texture, std::span<const SDL_Vertex> ver
     return Flush(native, vertices) && drawn;
 }
 
+namespace {
+
+// The bounds of a quad's corners and the texture coordinates on each side:
+// x[0], u[0] the left side, y[0], v[0] the top.
+struct Sides {
+    float x[2], y[2], u[2], v[2];
+};
+
+// Corners a, b, c, d in turn around an upright rectangle in one colour,
+// with texture coordinates along its axes: the fan (a, b, c), (a, c, d).
+bool AroundRectangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d, Sides& s) {
+    if (!SameColor(a.color, b.color) || !SameColor(a.color, c.color) || !SameColor(a.color, d.color)) return false;
+    const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position, &pd = d.position;
+    // a to b along x, then b to c along y; or a to b along y, then b to c along x.
+    const bool acrossFirst = pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x && pa.x != pb.x && pb.y != pc.y &&
+                             a.tex_coord.y == b.tex_coord.y && c.tex_coord.y == d.tex_coord.y &&
+                             b.tex_coord.x == c.tex_coord.x && d.tex_coord.x == a.tex_coord.x;
+    const bool downFirst = !acrossFirst && pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y && pa.y != pb.y &&
+                           pb.x != pc.x && a.tex_coord.x == b.tex_coord.x && c.tex_coord.x == d.tex_coord.x &&
+                           b.tex_coord.y == c.tex_coord.y && d.tex_coord.y == a.tex_coord.y;
+    if (!acrossFirst && !downFirst) return false;
+    // a and c are opposite corners.
+    const bool aLeft = pa.x < pc.x, aTop = pa.y < pc.y;
+    s.x[0] = aLeft ? pa.x : pc.x, s.x[1] = aLeft ? pc.x : pa.x;
+    s.y[0] = aTop ? pa.y : pc.y, s.y[1] = aTop ? pc.y : pa.y;
+    s.u[0] = aLeft ? a.tex_coord.x : c.tex_coord.x, s.u[1] = aLeft ? c.tex_coord.x : a.tex_coord.x;
+    s.v[0] = aTop ? a.tex_coord.y : c.tex_coord.y, s.v[1] = aTop ? c.tex_coord.y : a.tex_coord.y;
+    return true;
+}
+
+} // namespace
+
 // Two triangles that tile an upright rectangle in one colour, with texture
 // coordinates along its axes.
 bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* corners, int textureWidth,
                              int textureHeight, Quad& quad) const {
-    int ids[4] = {}, count = 0;
-    for (int k = 0; k < 6; ++k) {
-        if (std::find(ids, ids + count, corners[k]) != ids + count) continue;
-        if (count == 4) return false;
-        ids[count++] = corners[k];
-    }
-    if (count != 4) return false;
-    float x[2] = {vertices[ids[0]].position.x, vertices[ids[0]].position.x};
-    float y[2] = {vertices[ids[0]].position.y, vertices[ids[0]].position.y};
-    for (int id : ids) {
-        x[0] = std::min(x[0], vertices[id].position.x), x[1] = std::max(x[1], vertices[id].position.x);
-        y[0] = std::min(y[0], vertices[id].position.y), y[1] = std::max(y[1], vertices[id].position.y);
-    }
-    if (x[0] == x[1] || y[0] == y[1]) return false;
-    float u[2] = {}, v[2] = {};
-    bool seen[2][2] = {}, uSet[2] = {}, vSet[2] = {};
-    int side[4][2] = {};
-    for (int k = 0; k < 4; ++k) {
-        const SDL_Vertex& p = vertices[ids[k]];
-        const int cx = p.position.x == x[0] ? 0 : 1, cy = p.position.y == y[0] ? 0 : 1;
-        if ((cx == 1 && p.position.x != x[1]) || (cy == 1 && p.position.y != y[1]) || seen[cx][cy]) return false;
-        if (!SameColor(p.color, vertices[ids[0]].color)) return false;
-        if ((uSet[cx] && u[cx] != p.tex_coord.x) || (vSet[cy] && v[cy] != p.tex_coord.y)) return false;
-        seen[cx][cy] = uSet[cx] = vSet[cy] = true;
-        u[cx] = p.tex_coord.x, v[cy] = p.tex_coord.y;
-        side[k][0] = cx, side[k][1] = cy;
-    }
     // The corner only the first triangle has and the one only the second has
-    // must be opposite, or the triangles fold over one half.
-    auto only = [&](const int* mine, const int* theirs) {
-        for (int a = 0; a < 3; ++a) {
-            if (std::find(theirs, theirs + 3, mine[a]) == theirs + 3) return int(std::find(ids, ids + 4, mine[a]) - ids);
+    // are opposite, or the triangles fold over one half; the two they share
+    // are then opposite too. Around the rectangle, the shared ones come between.
+    int first = -1, second = -1, shared[2] = {};
+    const int c = corners[0];
+    if (corners[1] == c + 1 && corners[2] == c + 2 && corners[3] == c && corners[4] == c + 2 && corners[5] == c + 3) {
+        first = c + 1, second = c + 3, shared[0] = c, shared[1] = c + 2; // a fan's, the usual order
+    } else {
+        int ids[4] = {}, count = 0;
+        for (int k = 0; k < 6; ++k) {
+            if (std::find(ids, ids + count, corners[k]) != ids + count) continue;
+            if (count == 4) return false;
+            ids[count++] = corners[k];
         }
-        return -1;
-    };
-    const int first = only(corners, corners + 3), second = only(corners + 3, corners);
-    if (first < 0 || second < 0 || side[first][0] == side[second][0] || side[first][1] == side[second][1]) return false;
+        if (count != 4) return false;
+        auto only = [&](const int* mine, const int* theirs) {
+            for (int a = 0; a < 3; ++a)
+                if (std::find(theirs, theirs + 3, mine[a]) == theirs + 3) return mine[a];
+            return -1;
+        };
+        first = only(corners, corners + 3), second = only(corners + 3, corners);
+        if (first < 0 || second < 0) return false;
+        int n = 0;
+        for (int id : ids)
+            if (id != first && id != second) shared[n++] = id;
+    }
+    Sides s;
+    if (!AroundRectangle(vertices[shared[0]], vertices[first], vertices[shared[1]], vertices[second], s)) return false;
 
-    if (!TexelSpan(u[0], u[1], textureWidth, quad.source.x, quad.source.w) ||
-        !TexelSpan(v[0], v[1], textureHeight, quad.source.y, quad.source.h)) {
+    if (!TexelSpan(s.u[0], s.u[1], textureWidth, quad.source.x, quad.source.w) ||
+        !TexelSpan(s.v[0], s.v[1], textureHeight, quad.source.y, quad.source.h)) {
         return false;
     }
-    const int left = NearestInt(x[0]), top = NearestInt(y[0]);
-    quad.destination = {left, top, NearestInt(x[1]) - left, NearestInt(y[1]) - top};
-    quad.flip = SDL_RendererFlip((u[0] > u[1] ? SDL_FLIP_HORIZONTAL : 0) | (v[0] > v[1] ? SDL_FLIP_VERTICAL : 0));
-    quad.color = vertices[ids[0]].color;
+    const int left = NearestInt(s.x[0]), top = NearestInt(s.y[0]);
+    quad.destination = {left, top, NearestInt(s.x[1]) - left, NearestInt(s.y[1]) - top};
+    quad.flip = SDL_RendererFlip((s.u[0] > s.u[1] ? SDL_FLIP_HORIZONTAL : 0) | (s.v[0] > s.v[1] ? SDL_FLIP_VERTICAL : 0));
+    quad.color = vertices[first].color;
     return true;
+}
+
+bool SoftwareQuads::SameQuad(const Texture* texture, std::span<const SDL_Vertex, 4> a, std::span<const SDL_Vertex, 4> b) const {
+    if (!texture && !white_) return false;
+    int width = 1, height = 1;
+    if (texture) SDL_QueryTexture(texture->Native(), nullptr, nullptr, &width, &height);
+    static constexpr int corners[6] = {0, 1, 2, 0, 2, 3};
+    Quad x, y;
+    return FindQuad(a, corners, width, height, x) && FindQuad(b, corners, width, height, y) &&
+           SDL_RectEquals(&x.destination, &y.destination) && SDL_RectEquals(&x.source, &y.source) && x.flip == y.flip &&
+           SameColor(x.color, y.color);
 }
 
 bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {

@@ -49,6 +49,10 @@ public:
     // Null texture: untextured. False when SDL refused to draw something.
     bool Draw(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
+    // Whether two quads (four vertices, drawn as the fan 0, 1, 2, 3) of a
+    // texture under one clip are drawn as the same pixels.
+    bool SameQuad(const Texture* texture, std::span<const SDL_Vertex, 4> a, std::span<const SDL_Vertex, 4> b) const;
+
 private:
     struct Destroy {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }

@@ -114,7 +114,7 @@ void DrawList::AddFan(const Texture* texture, std::span<const Vertex> vertices) 
     }
     Command& batch = Batch(texture, firstVertex);
     const bool clipped = !outputClips_.empty();
-    frame_.fans.push_back({texture ? texture->Id() : 0, firstVertex, count, clipped,
+    frame_.fans.push_back({texture ? texture->Id() : 0, texture, firstVertex, count, clipped,
                            clipped ? outputClips_.back() : Rect{}, bounds});
     batch.vertexCount += count;
     ++batch.fanCount;
@@ -143,10 +143,15 @@ bool DrawList::IsVisible(const Rect& r) const {
     return r.x < c.Right() && r.Right() > c.x && r.y < c.Top() && r.Top() > c.y;
 }
 
-bool DrawList::Fan::SameAs(const Fan& other, const Vertex* vertices, const Vertex* otherVertices) const {
-    return textureId == other.textureId && vertexCount == other.vertexCount && clipped == other.clipped &&
-           (!clipped || clip == other.clip) &&
-           std::memcmp(vertices + firstVertex, otherVertices + other.firstVertex, vertexCount * sizeof(Vertex)) == 0;
+bool DrawList::Fan::SameAs(const Fan& other, const Vertex* vertices, const Vertex* otherVertices,
+                           const Renderer& renderer) const {
+    if (textureId != other.textureId || vertexCount != other.vertexCount || clipped != other.clipped ||
+        (clipped && !(clip == other.clip)))
+        return false;
+    const Vertex *mine = vertices + firstVertex, *theirs = otherVertices + other.firstVertex;
+    if (std::memcmp(mine, theirs, vertexCount * sizeof(Vertex)) == 0) return true;
+    return vertexCount == 4 && renderer.DrawsSameQuad(texture, std::span<const Vertex, 4>(mine, 4),
+                                                      std::span<const Vertex, 4>(theirs, 4));
 }
 
 // Fans are drawn one after another, each under its own clip, so a pixel that
@@ -161,14 +166,14 @@ DrawList::Change DrawList::ChangeFrom(const Frame& last, Rect& area) const {
     const Vertex *va = now.vertices.data(), *vb = last.vertices.data();
     const std::size_t n = a.size(), m = b.size();
     std::size_t p = 0, s = 0;
-    while (p < n && p < m && a[p].SameAs(b[p], va, vb)) ++p;
+    while (p < n && p < m && a[p].SameAs(b[p], va, vb, *now.renderer)) ++p;
     if (p == n && p == m) return Change::None;
-    while (s < n - p && s < m - p && a[n - 1 - s].SameAs(b[m - 1 - s], va, vb)) ++s;
+    while (s < n - p && s < m - p && a[n - 1 - s].SameAs(b[m - 1 - s], va, vb, *now.renderer)) ++s;
     Rect damage;
     bool any = false;
     if (n == m) {
         for (std::size_t i = p; i < n - s; ++i)
-            if (!a[i].SameAs(b[i], va, vb)) {
+            if (!a[i].SameAs(b[i], va, vb, *now.renderer)) {
                 Grow(damage, any, a[i].bounds);
                 Grow(damage, any, b[i].bounds);
             }

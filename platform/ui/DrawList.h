@@ -51,11 +51,13 @@ private:
     };
     struct Fan {
         std::uint64_t textureId; // by id: an address can be reused by a new texture
+        const Texture* texture;  // read only while its frame is recorded
         int firstVertex, vertexCount;
         bool clipped;
         Rect clip;   // output pixels, all the clips in force intersected
         Rect bounds; // whole output pixels it may touch, within its clip
-        bool SameAs(const Fan& other, const Vertex* vertices, const Vertex* otherVertices) const;
+        // Whether it draws what other, of the last frame, drew.
+        bool SameAs(const Fan& other, const Vertex* vertices, const Vertex* otherVertices, const Renderer& renderer) const;
     };
     // Everything a frame's picture depends on.
     struct Frame {

@@ -309,6 +309,7 @@ TEST_F(SaveManagerTest, UndecodableFileIsKeptAsideAndNotOverwritten) {
         {"empty, release", false, "", {}},
         {"empty, debug", true, "", {}},
         {"not Base64", false, "{\"user\":\"ü\"}", {notBase64 + "12 characters)."}},
+        {"damaged after a long good part", false, std::string(200, 'A') + "üü", {notBase64 + "202 characters)."}},
         {"wrong key", false, underOtherKey, {}},
         {"malformed JSON", true, R"({"coins":)", {malformed}},
         {"not an object", true, "[1,2]", {malformed}},

@@ -269,6 +269,36 @@ TEST_F(SdlRendererTest, PartsOfOneColourPerRowOrColumnLookAsTheirTintedStretched
     }
 }
 
+// Two triangles that tile an upright rectangle are one quad whatever order
+// their corners come in; two that fold over one half are not.
+TEST_F(SdlRendererTest, AQuadIsTheSameInAnyOrderOfItsCorners) {
+    ASSERT_TRUE(renderer);
+    const std::uint8_t quadrants[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    const auto texture = renderer->CreateTexture(2, 2, quadrants);
+    const Rect r{6.4f, 5.6f, 41.2f, 30.5f};
+    const Color tint = Color::Rgba(250, 200, 120, 230);
+    // Flipped across: the texture's right column on the left.
+    const Vertex v[] = {{{r.x, r.y}, tint, {1, 0}},
+                        {{r.Right(), r.y}, tint, {0, 0}},
+                        {{r.Right(), r.Top()}, tint, {0, 1}},
+                        {{r.x, r.Top()}, tint, {1, 1}}};
+    const auto draw = [&](std::initializer_list<int> order) {
+        const std::vector<int> indices(order);
+        renderer->BeginFrame(Color::Rgba(0, 0, 80));
+        renderer->DrawTriangles(texture.get(), v, indices);
+        renderer->EndFrame();
+        return Read(*renderer);
+    };
+    const Frame fan = draw({0, 1, 2, 0, 2, 3});
+    const auto channel = [](std::uint32_t pixel, int shift) { return int(pixel >> shift & 255); };
+    EXPECT_GT(channel(fan.At(10, 10), 8), 150) << std::hex << fan.At(10, 10);  // green, flipped to the left
+    EXPECT_GT(channel(fan.At(43, 10), 16), 150) << std::hex << fan.At(43, 10); // red
+    for (const auto& order : {std::initializer_list<int>{1, 2, 3, 1, 3, 0}, {0, 1, 3, 1, 2, 3}, {2, 3, 0, 0, 1, 2}})
+        EXPECT_EQ(draw(order).pixels, fan.pixels);
+    const Frame folded = draw({0, 1, 2, 1, 2, 3});
+    EXPECT_NE(folded.At(10, 32), fan.At(10, 32));
+}
+
 TEST_F(SdlRendererTest, NestedClipsIntersectAndPopRestores) {
     ASSERT_TRUE(renderer);
     const Rect all{0, 0, 64, 48};

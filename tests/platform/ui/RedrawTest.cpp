@@ -251,3 +251,49 @@ TEST_F(PartialRedrawTest, ShapesAtTheEdgesShowTheirPartAndLeaveNothingOnceBeyond
     pixels = Pixels();
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), clear), std::ptrdiff_t(pixels.size()));
 }
+
+// A quad moved by less than a pixel often keeps its pixels, and a frame of
+// such changes is shown again instead of drawn. Over many small steps, with
+// frames drawn and not in turn, the picture stays the one a whole frame
+// draws: plain, translucent, sliced, filled and text quads, a turned square
+// (whose every move shows) and changes that keep the place but not the look.
+TEST_F(PartialRedrawTest, SmallStepsKeepTheWholeFramesPicture) {
+    SceneObject& canvas = SceneObject::CreateRoot(SceneManager::Get().ActiveScene(), "Canvas");
+    canvas.AddComponent<Canvas>();
+    ShapeSprites& shapes = UiSystem::Get().Shapes();
+    Image& plain = Picture(canvas, "Plain", {-300, 400}, {40, 14}, Color::Rgba(220, 120, 20));
+    Image& faint = Picture(canvas, "Faint", {-100, 400}, {41.5f, 14.3f}, Color::Rgba(20, 200, 120, 90));
+    Image& panel = Picture(canvas, "Panel", {150, 300}, {260, 120}, Color::Rgba(240, 230, 210, 230));
+    panel.sprite = shapes.RoundedRect(30);
+    panel.type = Image::Type::Sliced;
+    Image& bar = Picture(canvas, "Bar", {0, 0}, {120, 120}, Color::Rgba(40, 90, 250));
+    bar.sprite = shapes.Circle();
+    bar.type = Image::Type::Filled;
+    bar.fillMethod = Image::FillMethod::Horizontal;
+    bar.fillAmount = 0.5f;
+    Image& turned = Picture(canvas, "Turned", {250, -200}, {80, 80}, Color::Rgba(200, 40, 40));
+    turned.Owner().Transform().localRotation = 30;
+    Text& label = Add(canvas, "Label", {-100, -300}, {500, 100}).AddComponent<Text>();
+    label.text = "Step 42";
+    label.fontSize = 60;
+    SceneObject* moving[] = {&plain.Owner(), &faint.Owner(), &panel.Owner(), &bar.Owner(), &turned.Owner(), &label.Owner()};
+    Frame();
+
+    for (int step = 1; step <= 24; ++step) {
+        if (step == 5) plain.color = Color::Rgba(220, 120, 21); // in place
+        else if (step == 9) bar.fillAmount = 0.505f;             // more texels, the same pixels
+        else if (step == 13) faint.color = faint.color.WithAlpha(0.36f);
+        else
+            for (SceneObject* o : moving) o->Transform().anchoredPosition += Vector2{0.7f, -0.5f};
+        Frame();
+        if (step % 4 != 0 && step % 4 != 1) continue;
+        const auto partial = Pixels();
+        sdl->Resize(Width, Height); // forgets the last picture: the next frame is whole
+        Frame();
+        const auto whole = Pixels();
+        ASSERT_EQ(partial.size(), whole.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
+        EXPECT_EQ(differing, 0u) << "after step " << step;
+    }
+}
