@@ -148,10 +148,19 @@ bool DrawList::Fan::SameAs(const Fan& other, const Vertex* vertices, const Verte
     if (textureId != other.textureId || vertexCount != other.vertexCount || clipped != other.clipped ||
         (clipped && !(clip == other.clip)))
         return false;
-    const Vertex *mine = vertices + firstVertex, *theirs = otherVertices + other.firstVertex;
-    if (std::memcmp(mine, theirs, vertexCount * sizeof(Vertex)) == 0) return true;
-    return vertexCount == 4 && renderer.DrawsSameQuad(texture, std::span<const Vertex, 4>(mine, 4),
-                                                      std::span<const Vertex, 4>(theirs, 4));
+    if (std::memcmp(vertices + firstVertex, otherVertices + other.firstVertex, vertexCount * sizeof(Vertex)) == 0)
+        return true;
+    if (vertexCount != 4) return false;
+    // The last frame's texture is this one, by its id.
+    const PixelQuad* drawn = PixelQuadOf(vertices, texture, renderer);
+    const PixelQuad* before = drawn ? other.PixelQuadOf(otherVertices, texture, renderer) : nullptr;
+    return before && *drawn == *before;
+}
+
+const PixelQuad* DrawList::Fan::PixelQuadOf(const Vertex* vertices, const Texture* of, const Renderer& renderer) const {
+    if (pixelQuadFound == 0)
+        pixelQuadFound = renderer.FindPixelQuad(of, std::span<const Vertex, 4>(vertices + firstVertex, 4), pixelQuad) ? 1 : -1;
+    return pixelQuadFound > 0 ? &pixelQuad : nullptr;
 }
 
 // Fans are drawn one after another, each under its own clip, so a pixel that
@@ -191,15 +200,25 @@ void DrawList::Replay(const Rect* area) {
     for (const Command& c : frame_.commands) {
         switch (c.step) {
         case Step::Draw: {
+            const auto vertices = std::span(frame_.vertices).subspan(c.firstVertex, c.vertexCount);
+            const auto drawTriangles = [&] {
+                if (!indices_.empty()) renderer_->DrawTriangles(c.texture, vertices, indices_);
+                indices_.clear();
+            };
             indices_.clear();
             for (int f = c.firstFan; f < c.firstFan + c.fanCount; ++f) {
                 const Fan& fan = frame_.fans[f];
                 if (area && !Overlap(fan.bounds, *area)) continue;
+                // A quad compared on its pixels is drawn as found, after what came before it.
+                if (fan.pixelQuadFound > 0) {
+                    drawTriangles();
+                    renderer_->DrawPixelQuad(c.texture, fan.pixelQuad);
+                    continue;
+                }
                 const int base = fan.firstVertex - c.firstVertex;
                 for (int i = 1; i + 1 < fan.vertexCount; ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
             }
-            if (!indices_.empty())
-                renderer_->DrawTriangles(c.texture, std::span(frame_.vertices).subspan(c.firstVertex, c.vertexCount), indices_);
+            drawTriangles();
             break;
         }
         case Step::PushClip: renderer_->PushClip(c.clip); break;
