@@ -327,11 +327,9 @@ void SdlRenderer::ApplyClip() {
     SDL_Rect clip = clips_.empty() ? area_ : clips_.back();
     if (!wholeFrame_ && !clips_.empty() && !SDL_IntersectRect(&clips_.back(), &area_, &clip)) clip = {0, 0, 0, 0};
     clipEmpty_ = SDL_RectEmpty(&clip);
-    if (clipEmpty_ || (clips_.empty() && wholeFrame_)) {
-        SDL_RenderSetClipRect(device_->renderer, nullptr);
-    } else {
-        SDL_RenderSetClipRect(device_->renderer, &clip);
-    }
+    const SDL_Rect* set = clipEmpty_ || (clips_.empty() && wholeFrame_) ? nullptr : &clip;
+    if (softwareQuads_) softwareQuads_->SetClip(set);
+    else SDL_RenderSetClipRect(device_->renderer, set);
 }
 
 void SdlRenderer::EndFrame() {

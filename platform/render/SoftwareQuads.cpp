@@ -187,6 +187,12 @@ void SoftwareQuads::Clear(SDL_Color color, const SDL_Rect* area) {
     if (!canvas_) ClearNow();
 }
 
+void SoftwareQuads::SetClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
 void SoftwareQuads::Finish() {
     ClearNow();
     SDL_RenderFlush(renderer_);
@@ -216,11 +222,7 @@ void SoftwareQuads::ClearNow() {
 
 bool SoftwareQuads::Visible(const SDL_Rect& rect, SDL_Rect& area) const {
     SDL_Rect bounds{0, 0, canvasWidth_, canvasHeight_};
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer_, &clip);
-        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
-    }
+    if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return false;
     return SDL_IntersectRect(&rect, &bounds, &area);
 }
 

@@ -46,6 +46,8 @@ public:
     void Clear(SDL_Color color, const SDL_Rect* area = nullptr);
     // Ends the frame; a clear still waiting is done.
     void Finish();
+    // Sets the renderer's clip (null: none), which spans keep to as SDL does.
+    void SetClip(const SDL_Rect* clip);
 
     // Null texture: untextured. False when SDL refused to draw something.
     bool Draw(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
@@ -98,6 +100,8 @@ private:
     SDL_Color clear_{};
     bool clearAll_ = true;
     SDL_Rect clearArea_{}; // when not all
+    bool clipped_ = false;
+    SDL_Rect clip_{};
 };
 
 } // namespace tg
