@@ -82,17 +82,61 @@ std::shared_ptr<const void> Mapped(const std::string& path, int& size) {
     return std::shared_ptr<const void>(data, [bytes = std::size_t(st.st_size)](const void* d) { ::munmap(const_cast<void*>(d), bytes); });
 }
 
+// Faces are known by their file, their index in it and synthetic bold.
+void MakeKey(const FontFace& face, std::string& key) {
+    key = face.path;
+    key += '#' + std::to_string(face.index) + (face.syntheticBold ? "b" : "");
+}
+
+// The face at a pixel size (a bitmap font has no sizes, only strikes: size 0
+// picks its first); null, with SDL_ttf's error, when it cannot be opened. The
+// font keeps its file mapped while it is open; a file that cannot be mapped
+// is read as a file.
+std::shared_ptr<TTF_Font> OpenFace(const FontFace& face, int size) {
+    int bytes = 0;
+    const std::shared_ptr<const void> file = Mapped(face.path, bytes);
+    SDL_RWops* mapped = file ? SDL_RWFromConstMem(file.get(), bytes) : nullptr;
+    std::shared_ptr<TTF_Font> font(mapped ? TTF_OpenFontIndexRW(mapped, 1, size, face.index)
+                                          : TTF_OpenFontIndex(face.path.c_str(), size, face.index),
+                                   [file](TTF_Font* f) {
+                                       if (f) TTF_CloseFont(f);
+                                   });
+    if (font && face.syntheticBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    return font;
+}
+
+int SizeFor(const FontFace& face, int pixelSize) { return face.strikeSize > 0 ? 0 : pixelSize; }
+
 struct Found {
     std::string family;
     bool bold = false;
     std::optional<FontFace> face;
 };
 
-// The finder thread alone writes the answers until a library joins it.
+// The finder thread alone writes the answers until a library joins it. It
+// opens the faces it finds with an SDL_ttf of its own (FreeType is not to be
+// used from two threads at once), which the library that takes them over
+// keeps up from then on.
 struct Finder {
     std::vector<Found> found;
+    struct Opened {
+        std::string key;
+        std::shared_ptr<TTF_Font> font;
+        int size = 0;
+    };
+    std::vector<Opened> opened;
+    bool ttf = false; // holds SDL_ttf initialised for opened
     std::jthread thread;
+
+    void Release() {
+        opened.clear();
+        if (ttf) TTF_Quit();
+        ttf = false;
+    }
 };
+
+// Any size serves: Open sets the face to the one asked for.
+constexpr int kFirstSize = 16;
 
 Finder& Background() {
     static Finder finder;
@@ -108,26 +152,53 @@ FontLibrary::Search FontLibrary::FindInBackground(std::vector<std::string> famil
         FcInit();
         for (const std::string& family : families)
             for (const bool bold : {false, true}) finder.found.push_back({family, bold, Match(family, bold)});
+        // Opening a large face (CJK: its tables are read and parsed) costs
+        // milliseconds that the main thread is spared. One that fails is
+        // opened, and its failure logged, when it is asked for.
+        if (TTF_Init() != 0) return;
+        finder.ttf = true;
+        std::string key;
+        for (const Found& found : finder.found) {
+            if (!found.face) continue;
+            MakeKey(*found.face, key);
+            if (std::any_of(finder.opened.begin(), finder.opened.end(), [&](const auto& o) { return o.key == key; }))
+                continue;
+            const int size = SizeFor(*found.face, kFirstSize);
+            if (auto font = OpenFace(*found.face, size)) finder.opened.push_back({key, std::move(font), size});
+        }
     });
     return {};
 }
 
 FontLibrary::Search::~Search() {
-    if (Background().thread.joinable()) Background().thread.join();
+    Finder& finder = Background();
+    if (finder.thread.joinable()) finder.thread.join();
+    finder.Release(); // no library took the fonts
 }
 
-FontLibrary::FontLibrary() : open_(kMaxOpenFonts) {
-    if (Background().thread.joinable()) Background().thread.join();
-    if (TTF_Init() != 0) Log::Error(std::string("FontLibrary:FontLibrary() SDL_ttf: ") + TTF_GetError());
-    FcInit();
-}
+FontLibrary::FontLibrary() : open_(kMaxOpenFonts) {}
 
 FontLibrary::~FontLibrary() {
+    if (!ready_) return;
     open_.Clear();
     TTF_Quit();
 }
 
+// Only when a font is first needed, so that the search has the longest time
+// to finish first.
+void FontLibrary::Ready() {
+    if (ready_) return;
+    ready_ = true;
+    Finder& finder = Background();
+    if (finder.thread.joinable()) finder.thread.join();
+    if (TTF_Init() != 0) Log::Error(std::string("FontLibrary:Ready() SDL_ttf: ") + TTF_GetError());
+    FcInit();
+    for (auto& early : finder.opened) open_.Put(early.key, {std::move(early.font), early.size});
+    finder.Release();
+}
+
 std::optional<FontFace> FontLibrary::Load(const std::string& family, bool bold) {
+    Ready();
     std::optional<FontFace> face;
     std::vector<Found>& found = Background().found;
     const auto early = Background().thread.joinable()
@@ -148,16 +219,16 @@ std::optional<FontFace> FontLibrary::Load(const std::string& family, bool bold) 
 }
 
 std::optional<FontFace> FontLibrary::LoadAny() {
+    Ready();
     auto face = Match("", false);
     if (!face) Log::Error("FontLibrary:LoadAny() fontconfig has no font at all");
     return face;
 }
 
 std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize) {
-    // A bitmap font has no sizes, only strikes: size 0 picks its first.
-    const int size = face.strikeSize > 0 ? 0 : pixelSize;
-    key_ = face.path;
-    key_ += '#' + std::to_string(face.index) + (face.syntheticBold ? "b" : "");
+    Ready();
+    const int size = SizeFor(face, pixelSize);
+    MakeKey(face, key_);
     if (auto* opened = open_.Find(key_)) {
         if (opened->size != size && TTF_SetFontSize(opened->font.get(), size) != 0) {
             Log::Error("FontLibrary:Open() cannot size '" + face.path + "': " + TTF_GetError());
@@ -166,21 +237,11 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(const FontFace& face, int pixelSize)
         opened->size = size;
         return opened->font;
     }
-    // The font keeps its file mapped while it is open; a file that cannot be
-    // mapped is read as a file.
-    int bytes = 0;
-    const std::shared_ptr<const void> file = Mapped(face.path, bytes);
-    SDL_RWops* mapped = file ? SDL_RWFromConstMem(file.get(), bytes) : nullptr;
-    std::shared_ptr<TTF_Font> font(mapped ? TTF_OpenFontIndexRW(mapped, 1, size, face.index)
-                                          : TTF_OpenFontIndex(face.path.c_str(), size, face.index),
-                                   [file](TTF_Font* f) {
-                                       if (f) TTF_CloseFont(f);
-                                   });
+    const std::shared_ptr<TTF_Font> font = OpenFace(face, size);
     if (!font) {
         Log::Error("FontLibrary:Open() cannot open '" + face.path + "': " + TTF_GetError());
         return nullptr;
     }
-    if (face.syntheticBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     return open_.Put(key_, {font, size}).font;
 }
 

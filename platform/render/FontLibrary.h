@@ -24,7 +24,7 @@ struct FontFace {
 // time: each face once, set to whichever pixel size it is asked for, so that
 // a face (above all the large CJK one) is read and parsed once, not once per
 // size, and its shaping plans serve every size. Holds SDL_ttf initialised
-// while it lives.
+// from its first use on.
 class FontLibrary {
 public:
     FontLibrary();
@@ -33,16 +33,18 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // Waits for the search at the end of its scope, so that a run stopping
-    // before any library is made does not exit beside the thread.
+    // before any library is used does not exit beside the thread, and closes
+    // the faces no library took.
     struct Search {
         Search() = default;
         Search(const Search&) = delete;
         Search& operator=(const Search&) = delete;
         ~Search();
     };
-    // Starts fontconfig and finds the regular and bold faces of these families
-    // on a thread of its own, while the caller goes on; the next library made
-    // waits for it and takes each answer once, as Load would have found it.
+    // Starts fontconfig, finds the regular and bold faces of these families
+    // and opens them on a thread of its own, while the caller goes on; the
+    // next library to be used waits for it and takes each answer once, as
+    // Load would have found it, and the opened faces, as Open would open them.
     [[nodiscard]] static Search FindInBackground(std::vector<std::string> families);
 
     // The regular or bold face of a family. A missing family is logged once
@@ -57,12 +59,15 @@ public:
     std::shared_ptr<TTF_Font> Open(const FontFace& face, int pixelSize);
 
 private:
+    void Ready();
+
     struct Opened {
         std::shared_ptr<TTF_Font> font;
         int size = 0; // the one it is set to now
     };
     LruCache<Opened> open_;
     std::string key_; // reused to look fonts up without allocating
+    bool ready_ = false;
 };
 
 } // namespace tg

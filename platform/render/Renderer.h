@@ -2,6 +2,7 @@
 
 #include "platform/core/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,6 +17,16 @@ struct Vertex {
     Vector2 position;
     Color color;
     Vector2 uv;
+};
+
+// A quad as drawn on whole pixels: the pixels, the texels, how they are
+// flipped and the colour they are tinted with.
+struct PixelQuad {
+    int x, y, width, height;
+    int textureX, textureY, textureWidth, textureHeight;
+    int flip;
+    std::uint32_t color;
+    bool operator==(const PixelQuad&) const = default;
 };
 
 // Draws frames. Everything the UI shows (rotated and sliced images, fills,
@@ -35,13 +46,12 @@ public:
     virtual bool BeginFrameWithin(Color, Rect) { return false; }
     virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
-    // Whether a quad (a four-vertex fan) of texture, null for plain colour,
-    // drawn as before under the same clip but with other vertices, gives the
-    // very same pixels, as when a slow move keeps its corners on the same
-    // whole pixels. False when the renderer cannot tell.
-    virtual bool DrawsSameQuad(const Texture*, std::span<const Vertex, 4>, std::span<const Vertex, 4>) const {
-        return false;
-    }
+    // Where and how a quad (a four-vertex fan) of texture, null for plain
+    // colour, is drawn, when the renderer draws it on whole pixels: two
+    // quads of one texture found the same draw the same pixels under one
+    // clip, as when a slow move keeps their corners on the same pixels.
+    // False when the renderer cannot tell.
+    virtual bool FindPixelQuad(const Texture*, std::span<const Vertex, 4>, PixelQuad&) const { return false; }
     // Clips later draws to the rectangle (output pixels, y down), intersected
     // with the current clip; Pop restores the previous one.
     virtual void PushClip(Rect rect) = 0;

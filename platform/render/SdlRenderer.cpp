@@ -280,14 +280,14 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
     }
 }
 
-bool SdlRenderer::DrawsSameQuad(const Texture* texture, std::span<const Vertex, 4> a, std::span<const Vertex, 4> b) const {
+bool SdlRenderer::FindPixelQuad(const Texture* texture, std::span<const Vertex, 4> vertices, PixelQuad& quad) const {
     if (!softwareQuads_) return false;
-    SDL_Vertex x[4], y[4];
+    SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        x[i] = {{a[i].position.x, a[i].position.y}, i > 0 && a[i].color == a[i - 1].color ? x[i - 1].color : ToSdl(a[i].color), {a[i].uv.x, a[i].uv.y}};
-        y[i] = {{b[i].position.x, b[i].position.y}, i > 0 && b[i].color == b[i - 1].color ? y[i - 1].color : ToSdl(b[i].color), {b[i].uv.x, b[i].uv.y}};
+        const Vertex& p = vertices[i];
+        v[i] = {{p.position.x, p.position.y}, i > 0 && p.color == vertices[i - 1].color ? v[i - 1].color : ToSdl(p.color), {p.uv.x, p.uv.y}};
     }
-    return softwareQuads_->SameQuad(texture, x, y);
+    return softwareQuads_->FindPixelQuad(texture, v, quad);
 }
 
 void SdlRenderer::PushClip(Rect rect) {

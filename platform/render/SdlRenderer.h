@@ -45,7 +45,7 @@ public:
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
     // Knows it when its quads are drawn upright on whole pixels (software).
-    bool DrawsSameQuad(const Texture* texture, std::span<const Vertex, 4> a, std::span<const Vertex, 4> b) const override;
+    bool FindPixelQuad(const Texture* texture, std::span<const Vertex, 4> vertices, PixelQuad& quad) const override;
     void PushClip(Rect rect) override;
     void PopClip() override;
     void EndFrame() override;

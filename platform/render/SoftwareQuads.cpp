@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace tg {
@@ -38,6 +39,28 @@ void FillRows(Uint8* first, int pitch, int width, int height, Uint32 pixel) {
         done += n;
     }
     for (int y = 1; y < height; ++y) std::memcpy(first + std::size_t(y) * pitch, first, std::size_t(width) * sizeof(Uint32));
+}
+
+// Each channel of width pixels becomes add's plus the channel times keep,
+// shifted down by 8. Two pixels' alternate channels go through the 16-bit
+// lanes of one 64-bit multiply, which cannot carry from lane to lane
+// (255 x 255 < 65536), so the result is the same as channel by channel.
+void BlendRow(Uint8* first, int width, Uint32 add, Uint32 keep) {
+    constexpr std::uint64_t kLow = 0x00ff00ff00ff00ffull;
+    const std::uint64_t adds = std::uint64_t(add) << 32 | add;
+    int x = 0;
+    for (; x + 2 <= width; x += 2) {
+        std::uint64_t d;
+        std::memcpy(&d, first + std::size_t(x) * 4, sizeof d);
+        d = adds + (((d & kLow) * keep >> 8 & kLow) | ((d >> 8 & kLow) * keep & ~kLow));
+        std::memcpy(first + std::size_t(x) * 4, &d, sizeof d);
+    }
+    if (x < width) {
+        Uint32 d;
+        std::memcpy(&d, first + std::size_t(x) * 4, sizeof d);
+        d = add + (((d & 0x00ff00ffu) * keep >> 8 & 0x00ff00ffu) | ((d >> 8 & 0x00ff00ffu) * keep & 0xff00ff00u));
+        std::memcpy(first + std::size_t(x) * 4, &d, sizeof d);
+    }
 }
 
 void AppendBytes(std::string& key, const void* data, std::size_t size) {
@@ -182,16 +205,9 @@ void SoftwareQuads::Span(const SDL_Rect& rect, SDL_Color color) {
                  0xff000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b);
         return;
     }
-    const Uint32 a = color.a, keep = 255 - a;
+    const Uint32 a = color.a;
     const Uint32 add = (255 * a >> 8) << 24 | (color.r * a >> 8) << 16 | (color.g * a >> 8) << 8 | (color.b * a >> 8);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(PixelAt(area.x, y));
-        for (int x = 0; x < area.w; ++x) {
-            const Uint32 d = row[x];
-            row[x] = add + (((d >> 24) * keep >> 8) << 24 | ((d >> 16 & 255) * keep >> 8) << 16 |
-                            ((d >> 8 & 255) * keep >> 8) << 8 | ((d & 255) * keep >> 8));
-        }
-    }
+    for (int y = area.y; y < area.y + area.h; ++y) BlendRow(PixelAt(area.x, y), area.w, add, 255 - a);
 }
 
 Uint8* SoftwareQuads::PixelAt(int x, int y) const {
@@ -310,15 +326,17 @@ bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* co
     return true;
 }
 
-bool SoftwareQuads::SameQuad(const Texture* texture, std::span<const SDL_Vertex, 4> a, std::span<const SDL_Vertex, 4> b) const {
+bool SoftwareQuads::FindPixelQuad(const Texture* texture, std::span<const SDL_Vertex, 4> vertices, PixelQuad& found) const {
     if (!texture && !white_) return false;
     int width = 1, height = 1;
     if (texture) SDL_QueryTexture(texture->Native(), nullptr, nullptr, &width, &height);
     static constexpr int corners[6] = {0, 1, 2, 0, 2, 3};
-    Quad x, y;
-    return FindQuad(a, corners, width, height, x) && FindQuad(b, corners, width, height, y) &&
-           SDL_RectEquals(&x.destination, &y.destination) && SDL_RectEquals(&x.source, &y.source) && x.flip == y.flip &&
-           SameColor(x.color, y.color);
+    Quad quad;
+    if (!FindQuad(vertices, corners, width, height, quad)) return false;
+    const SDL_Rect &d = quad.destination, &s = quad.source;
+    const SDL_Color c = quad.color;
+    found = {d.x, d.y, d.w, d.h, s.x, s.y, s.w, s.h, int(quad.flip), Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b};
+    return true;
 }
 
 bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/LruCache.h"
+#include "platform/render/Renderer.h"
 
 #include <SDL2/SDL.h>
 
@@ -49,9 +50,9 @@ public:
     // Null texture: untextured. False when SDL refused to draw something.
     bool Draw(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
-    // Whether two quads (four vertices, drawn as the fan 0, 1, 2, 3) of a
-    // texture under one clip are drawn as the same pixels.
-    bool SameQuad(const Texture* texture, std::span<const SDL_Vertex, 4> a, std::span<const SDL_Vertex, 4> b) const;
+    // How a quad (four vertices, the fan 0, 1, 2, 3) is drawn on whole
+    // pixels; false when it is not drawn as one.
+    bool FindPixelQuad(const Texture* texture, std::span<const SDL_Vertex, 4> vertices, PixelQuad& found) const;
 
 private:
     struct Destroy {

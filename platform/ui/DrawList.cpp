@@ -148,10 +148,19 @@ bool DrawList::Fan::SameAs(const Fan& other, const Vertex* vertices, const Verte
     if (textureId != other.textureId || vertexCount != other.vertexCount || clipped != other.clipped ||
         (clipped && !(clip == other.clip)))
         return false;
-    const Vertex *mine = vertices + firstVertex, *theirs = otherVertices + other.firstVertex;
-    if (std::memcmp(mine, theirs, vertexCount * sizeof(Vertex)) == 0) return true;
-    return vertexCount == 4 && renderer.DrawsSameQuad(texture, std::span<const Vertex, 4>(mine, 4),
-                                                      std::span<const Vertex, 4>(theirs, 4));
+    if (std::memcmp(vertices + firstVertex, otherVertices + other.firstVertex, vertexCount * sizeof(Vertex)) == 0)
+        return true;
+    if (vertexCount != 4) return false;
+    // The last frame's texture is this one, by its id.
+    const PixelQuad* drawn = PixelQuadOf(vertices, texture, renderer);
+    const PixelQuad* before = drawn ? other.PixelQuadOf(otherVertices, texture, renderer) : nullptr;
+    return before && *drawn == *before;
+}
+
+const PixelQuad* DrawList::Fan::PixelQuadOf(const Vertex* vertices, const Texture* of, const Renderer& renderer) const {
+    if (pixelQuadFound == 0)
+        pixelQuadFound = renderer.FindPixelQuad(of, std::span<const Vertex, 4>(vertices + firstVertex, 4), pixelQuad) ? 1 : -1;
+    return pixelQuadFound > 0 ? &pixelQuad : nullptr;
 }
 
 // Fans are drawn one after another, each under its own clip, so a pixel that

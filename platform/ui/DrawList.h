@@ -56,8 +56,13 @@ private:
         bool clipped;
         Rect clip;   // output pixels, all the clips in force intersected
         Rect bounds; // whole output pixels it may touch, within its clip
+        // Found when first asked for: 1 found, -1 not drawn as one, 0 not asked.
+        mutable std::int8_t pixelQuadFound = 0;
+        mutable PixelQuad pixelQuad;
         // Whether it draws what other, of the last frame, drew.
         bool SameAs(const Fan& other, const Vertex* vertices, const Vertex* otherVertices, const Renderer& renderer) const;
+        // How a four-vertex fan of texture is drawn on whole pixels; null when unknown.
+        const PixelQuad* PixelQuadOf(const Vertex* vertices, const Texture* texture, const Renderer& renderer) const;
     };
     // Everything a frame's picture depends on.
     struct Frame {

@@ -7,12 +7,12 @@
 
 namespace tg {
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const Child& child, int axis) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const Child& child, int axis, const Rect& own) const {
     LayoutSizes s;
     if (Controls(axis)) {
         s = child.sizes[axis];
     } else {
-        const float size = LayoutUtility::Along(child.rect->Size(), axis);
+        const float size = LayoutUtility::Along(child.rect->LocalRectWithin(own).Size(), axis);
         s = {size, size, 0};
     }
     if (axis == 0 ? childForceExpandWidth : childForceExpandHeight) s.flexible = std::max(s.flexible, 1.f);
@@ -27,8 +27,9 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlong(int axis) {
     const float pad = PaddingAlong(axis);
     const bool across = vertical_ != (axis == 1); // the axis the children do not follow each other on
     float min = pad, preferred = pad, flexible = 0;
+    const Rect own = Transform().LocalRect();
     for (const Child& child : RectChildren()) {
-        const LayoutSizes s = ChildSizes(child, axis);
+        const LayoutSizes s = ChildSizes(child, axis, own);
         const float scale = ChildScale(*child.rect, axis);
         if (across) {
             min = std::max(min, s.min * scale + pad);
@@ -48,7 +49,8 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlong(int axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
-    const float size = LayoutUtility::Along(Transform().Size(), axis);
+    const Rect ownRect = Transform().LocalRect();
+    const float size = LayoutUtility::Along(ownRect.Size(), axis);
     const bool control = Controls(axis);
     const float alignment = AlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == 1);
@@ -56,14 +58,14 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
         if (control) {
             SetChildAlongAxis(child, axis, pos, childSize, scale);
         } else {
-            const float own = LayoutUtility::Along(child.Size(), axis);
+            const float own = LayoutUtility::Along(child.LocalRectWithin(ownRect).Size(), axis);
             SetChildAlongAxis(child, axis, pos + (childSize - own) * alignment, own, scale);
         }
     };
     if (across) {
         const float inner = size - PaddingAlong(axis);
         for (const Child& child : RectChildren()) {
-            const LayoutSizes s = ChildSizes(child, axis);
+            const LayoutSizes s = ChildSizes(child, axis, ownRect);
             const float scale = ChildScale(*child.rect, axis);
             // At least min even when that exceeds the upper bound.
             const float upper = s.flexible > 0 ? size : s.preferred;
@@ -85,7 +87,7 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
     const float minToPreferred =
         total.min != total.preferred ? std::clamp((size - total.min) / (total.preferred - total.min), 0.f, 1.f) : 0.f;
     for (const Child& child : RectChildren()) {
-        const LayoutSizes s = ChildSizes(child, axis);
+        const LayoutSizes s = ChildSizes(child, axis, ownRect);
         const float scale = ChildScale(*child.rect, axis);
         const float childSize = Lerp(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
         place(*child.rect, pos, childSize, scale);

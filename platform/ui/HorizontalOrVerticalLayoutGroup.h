@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace tg {
@@ -25,7 +26,8 @@ protected:
     void AddSettings(Inputs& inputs) const override;
 
 private:
-    LayoutSizes ChildSizes(const Child& child, int axis) const;
+    // own: this object's rect, which the children's sizes are measured in.
+    LayoutSizes ChildSizes(const Child& child, int axis, const Rect& own) const;
     float ChildScale(const RectTransform& child, int axis) const;
     bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
 

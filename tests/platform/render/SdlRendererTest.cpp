@@ -226,6 +226,7 @@ TEST_F(SdlRendererTest, PartsOfOneColourPerRowOrColumnLookAsTheirTintedStretched
     } cases[] = {
         {"opaque texel, translucent tint, stretched", {10, 200, 90, 255}, {200, 100, 50, 128}, Varies::No, {2, 2, 2, 2}, {5, 4, 40, 30}},
         {"translucent texel, opaque tint", {250, 120, 30, 100}, {60, 45, 30, 255}, Varies::No, {2, 2, 2, 2}, {5, 4, 50, 40}},
+        {"translucent, an odd width", {250, 120, 30, 100}, {200, 100, 50, 128}, Varies::No, {2, 2, 2, 2}, {9, 4, 21, 30}},
         {"white texel, faint tint", {255, 255, 255, 255}, {20, 250, 120, 1}, Varies::No, {2, 2, 2, 2}, {0, 0, 64, 48}},
         {"transparent texel", {255, 255, 255, 0}, {255, 255, 255, 255}, Varies::No, {2, 2, 2, 2}, {5, 4, 40, 30}},
         {"shrunk", {3, 70, 255, 254}, {255, 253, 249, 255}, Varies::No, {1, 1, 4, 4}, {7, 9, 3, 2}},

@@ -293,8 +293,31 @@ TEST(TextEngineFontsTest, MissingFamiliesAreSkippedWithOneWarningEach) {
                         }));
 }
 
-// What the background finder answers is what a library finds on demand, and
-// a missing family is still warned about once.
+struct Rendered {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    bool operator==(const Rendered&) const = default;
+};
+
+// A face's rendering of a few Latin and CJK characters, byte for byte.
+Rendered Render(FontLibrary& library, const FontFace& face, int size) {
+    Rendered rendered;
+    const auto font = library.Open(face, size);
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font.get(), "Hg \u65e5\u672c", {255, 255, 255, 255}) : nullptr;
+    if (!surface) return rendered;
+    rendered.width = surface->w;
+    rendered.height = surface->h;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
+        rendered.pixels.insert(rendered.pixels.end(), row, row + surface->w * 4);
+    }
+    SDL_FreeSurface(surface);
+    return rendered;
+}
+
+// What the background finder answers, and the faces it opens, are what a
+// library finds and opens on demand, and a missing family is still warned
+// about once.
 TEST(TextEngineFontsTest, FacesFoundInTheBackgroundAreTheOnesFoundOnDemand) {
     std::vector<std::string> warnings;
     const auto previous = Log::SetSink([&](LogLevel level, std::string_view line) {
@@ -313,6 +336,11 @@ TEST(TextEngineFontsTest, FacesFoundInTheBackgroundAreTheOnesFoundOnDemand) {
             EXPECT_EQ(found->path, again->path);
             EXPECT_EQ(found->index, again->index);
             EXPECT_EQ(found->syntheticBold, again->syntheticBold);
+            for (const int size : {30, 16}) {
+                const Rendered opened = Render(early, *found, size);
+                EXPECT_GT(opened.width, 0);
+                EXPECT_TRUE(opened == Render(later, *again, size)) << size;
+            }
         }
     Log::SetSink(previous);
     EXPECT_EQ(warnings, (std::vector<std::string>{"FontLibrary:Load() font 'Tangocho Missing Script' not found, falling back"}));
@@ -322,35 +350,16 @@ TEST(TextEngineFontsTest, FacesFoundInTheBackgroundAreTheOnesFoundOnDemand) {
 // size after another, it renders as a face opened at that size alone, in a
 // hinted TrueType font and in the CJK one.
 TEST(TextEngineFontsTest, AFaceSetBackToASizeRendersAsOneOpenedAtIt) {
-    struct Rendered {
-        int width = 0, height = 0;
-        std::vector<std::uint8_t> pixels;
-        bool operator==(const Rendered&) const = default;
-    };
-    const auto render = [](FontLibrary& library, const FontFace& face, int size) {
-        Rendered rendered;
-        const auto font = library.Open(face, size);
-        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font.get(), "Hg \u65e5\u672c", {255, 255, 255, 255}) : nullptr;
-        if (!surface) return rendered;
-        rendered.width = surface->w;
-        rendered.height = surface->h;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
-            rendered.pixels.insert(rendered.pixels.end(), row, row + surface->w * 4);
-        }
-        SDL_FreeSurface(surface);
-        return rendered;
-    };
     FontLibrary shared, alone;
     for (const char* family : {"Noto Sans", "Noto Sans CJK JP"}) {
         SCOPED_TRACE(family);
         const std::optional<FontFace> face = shared.Load(family, false);
         ASSERT_TRUE(face);
-        const Rendered first = render(shared, *face, 20), larger = render(shared, *face, 44);
+        const Rendered first = Render(shared, *face, 20), larger = Render(shared, *face, 44);
         ASSERT_GT(first.width, 0);
         EXPECT_GT(larger.height, first.height);
-        EXPECT_TRUE(render(shared, *face, 20) == first);
-        EXPECT_TRUE(render(alone, *face, 20) == first);
+        EXPECT_TRUE(Render(shared, *face, 20) == first);
+        EXPECT_TRUE(Render(alone, *face, 20) == first);
     }
 }
 
