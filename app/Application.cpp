@@ -20,6 +20,7 @@
 #include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/crypto/Aes256Ecb.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -176,11 +177,12 @@ std::unique_ptr<SdlRenderer> Application::CreateRenderer() const {
 }
 
 int Application::Run() {
-    // Fontconfig reads its configuration and the headless frame is made while the
-    // learner data loads. libcurl loads while the first scene is built: while a
+    // Fontconfig reads its configuration, OpenSSL starts and the headless frame is
+    // made while the learner data loads. libcurl loads while the first scene is built: while a
     // library loads, no other thread can start a thread or a thread-local
     // object, so a load beside the learner data held the main thread for ~10 ms.
     const FontLibrary::Search fontSearch = FontLibrary::FindInBackground(FontChain::DefaultFamilies());
+    const std::future<void> crypto = Aes256Ecb::PrepareInBackground();
     if (options_.headless) SdlRenderer::PrepareHeadless(options_.ScreenWidth(), options_.ScreenHeight());
     Prepare();
     const HttpClient::LibraryLoad libraryLoad = HttpClient::LoadLibraryInBackground();

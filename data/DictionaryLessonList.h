@@ -19,6 +19,8 @@ struct DictionaryLessonList {
     // Nothing when the text is not a JSON object. Quiet about malformed text,
     // which is an expected answer of the content service.
     static std::optional<DictionaryLessonList> Parse(std::string_view text);
+    // The same through nlohmann's parser alone, which Parse falls back to.
+    static std::optional<DictionaryLessonList> ParseTree(std::string_view text);
     // The document form; an absent lesson list is left out.
     std::string Write(bool indented) const;
 };

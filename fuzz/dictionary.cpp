@@ -7,7 +7,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tg::fuzz::Quiet();
-    const auto parsed = tg::DictionaryLessonList::Parse({reinterpret_cast<const char*>(data), size});
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto parsed = tg::DictionaryLessonList::Parse(text);
+    const auto tree = tg::DictionaryLessonList::ParseTree(text);
+    tg::fuzz::Require(parsed.has_value() == tree.has_value() &&
+                          (!parsed || (parsed->version == tree->version && parsed->lesson_list == tree->lesson_list)),
+                      "simdjson and nlohmann read a dictionary differently");
     if (!parsed) return 0;
     const std::string once = parsed->Write(false);
     const auto again = tg::DictionaryLessonList::Parse(once);

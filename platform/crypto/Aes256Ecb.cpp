@@ -46,6 +46,14 @@ Aes256Ecb::Aes256Ecb(std::span<const std::uint8_t> key) {
 
 Aes256Ecb::~Aes256Ecb() { OPENSSL_cleanse(key_.data(), key_.size()); }
 
+// A failure here shows again, and is handled, where the first real object is made.
+std::future<void> Aes256Ecb::PrepareInBackground() {
+    return std::async(std::launch::async, [] {
+        const std::array<std::uint8_t, KeySize> key{};
+        Aes256Ecb(key).Encrypt({});
+    });
+}
+
 std::vector<std::uint8_t> Aes256Ecb::Encrypt(std::span<const std::uint8_t> plain) const {
     std::vector<std::uint8_t> out(plain.size() + BlockSize);
     const std::optional<std::size_t> size = Run(cipher_.get(), key_.data(), true, plain, out.data());

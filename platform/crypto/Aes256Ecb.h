@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +23,10 @@ public:
 
     // Throws std::invalid_argument unless the key is KeySize bytes.
     explicit Aes256Ecb(std::span<const std::uint8_t> key);
+    // OpenSSL's one-time start (its configuration, its tables, the cipher's
+    // fetch: over a millisecond) on a thread of its own, so that the first
+    // object finds it done. The future waits, when destroyed, for the thread.
+    [[nodiscard]] static std::future<void> PrepareInBackground();
     ~Aes256Ecb();
     Aes256Ecb(const Aes256Ecb&) = delete;
     Aes256Ecb& operator=(const Aes256Ecb&) = delete;

@@ -52,6 +52,9 @@ public:
     // clip, as when a slow move keeps their corners on the same pixels.
     // False when the renderer cannot tell.
     virtual bool FindPixelQuad(const Texture*, std::span<const Vertex, 4>, PixelQuad&) const { return false; }
+    // Draws a quad of texture as FindPixelQuad found it, as its triangles
+    // would be drawn.
+    virtual void DrawPixelQuad(const Texture*, const PixelQuad&) {}
     // Clips later draws to the rectangle (output pixels, y down), intersected
     // with the current clip; Pop restores the previous one.
     virtual void PushClip(Rect rect) = 0;

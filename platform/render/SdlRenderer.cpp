@@ -274,10 +274,18 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
                            : SDL_RenderGeometry(device_->renderer, texture ? texture->Native() : nullptr, scratch_.data(),
                                                 int(scratch_.size()), indices.empty() ? nullptr : indices.data(),
                                                 int(indices.size())) == 0;
+    Drawn(drawn);
+}
+
+void SdlRenderer::Drawn(bool drawn) {
     if (!drawn && !loggedDrawError_) {
         loggedDrawError_ = true;
         Log::Error(std::string("SdlRenderer:DrawTriangles() ") + SDL_GetError());
     }
+}
+
+void SdlRenderer::DrawPixelQuad(const Texture* texture, const PixelQuad& quad) {
+    if (inFrame_ && !clipEmpty_ && softwareQuads_) Drawn(softwareQuads_->DrawPixelQuad(texture, quad));
 }
 
 bool SdlRenderer::FindPixelQuad(const Texture* texture, std::span<const Vertex, 4> vertices, PixelQuad& quad) const {

@@ -46,6 +46,7 @@ public:
                        std::span<const int> indices) override;
     // Knows it when its quads are drawn upright on whole pixels (software).
     bool FindPixelQuad(const Texture* texture, std::span<const Vertex, 4> vertices, PixelQuad& quad) const override;
+    void DrawPixelQuad(const Texture* texture, const PixelQuad& quad) override;
     void PushClip(Rect rect) override;
     void PopClip() override;
     void EndFrame() override;
@@ -66,6 +67,7 @@ private:
     bool CanReadPixels() const; // logs why not
     void StartFrame(Color clear);
     void ApplyClip();
+    void Drawn(bool drawn); // logs the first failure
 
     std::shared_ptr<Device> device_;
     std::unique_ptr<SoftwareQuads> softwareQuads_; // software renderers only

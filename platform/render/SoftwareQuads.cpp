@@ -17,7 +17,7 @@ constexpr std::size_t kMaxCopyPixels = std::size_t(16) << 20; // 64 MB
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // Texels [a, b) of an axis, in order; false when the coordinates leave the texture.
-bool TexelSpan(float a, float b, int size, int& start, int& length) {
+inline bool TexelSpan(float a, float b, int size, int& start, int& length) {
     const float low = std::min(a, b), high = std::max(a, b);
     if (low < 0 || high > 1) return false;
     start = std::min(NearestInt(low * size), size - 1);
@@ -222,8 +222,7 @@ bool SoftwareQuads::Draw(const Texture* texture, std::span<const SDL_Vertex> ver
         return false;
     }
     SDL_Texture* native = texture ? texture->Native() : nullptr;
-    int width = 1, height = 1;
-    if (native) SDL_QueryTexture(native, nullptr, nullptr, &width, &height);
+    const int width = native ? texture->Width() : 1, height = native ? texture->Height() : 1;
     bool drawn = true;
     pending_.clear();
     for (int t = 0; t < count;) {
@@ -328,8 +327,8 @@ bool SoftwareQuads::FindQuad(std::span<const SDL_Vertex> vertices, const int* co
 
 bool SoftwareQuads::FindPixelQuad(const Texture* texture, std::span<const SDL_Vertex, 4> vertices, PixelQuad& found) const {
     if (!texture && !white_) return false;
-    int width = 1, height = 1;
-    if (texture) SDL_QueryTexture(texture->Native(), nullptr, nullptr, &width, &height);
+    const bool native = texture && texture->Native();
+    const int width = native ? texture->Width() : 1, height = native ? texture->Height() : 1;
     static constexpr int corners[6] = {0, 1, 2, 0, 2, 3};
     Quad quad;
     if (!FindQuad(vertices, corners, width, height, quad)) return false;
@@ -337,6 +336,14 @@ bool SoftwareQuads::FindPixelQuad(const Texture* texture, std::span<const SDL_Ve
     const SDL_Color c = quad.color;
     found = {d.x, d.y, d.w, d.h, s.x, s.y, s.w, s.h, int(quad.flip), Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b};
     return true;
+}
+
+bool SoftwareQuads::DrawPixelQuad(const Texture* texture, const PixelQuad& q) {
+    const Quad quad{{q.x, q.y, q.width, q.height},
+                    {q.textureX, q.textureY, q.textureWidth, q.textureHeight},
+                    SDL_RendererFlip(q.flip),
+                    {Uint8(q.color >> 16), Uint8(q.color >> 8), Uint8(q.color), Uint8(q.color >> 24)}};
+    return texture ? DrawQuad(*texture, quad) : FillQuad(quad);
 }
 
 bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {

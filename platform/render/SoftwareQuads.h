@@ -53,6 +53,8 @@ public:
     // How a quad (four vertices, the fan 0, 1, 2, 3) is drawn on whole
     // pixels; false when it is not drawn as one.
     bool FindPixelQuad(const Texture* texture, std::span<const SDL_Vertex, 4> vertices, PixelQuad& found) const;
+    // Draws a quad it found, as Draw would draw its triangles.
+    bool DrawPixelQuad(const Texture* texture, const PixelQuad& quad);
 
 private:
     struct Destroy {

@@ -200,15 +200,25 @@ void DrawList::Replay(const Rect* area) {
     for (const Command& c : frame_.commands) {
         switch (c.step) {
         case Step::Draw: {
+            const auto vertices = std::span(frame_.vertices).subspan(c.firstVertex, c.vertexCount);
+            const auto drawTriangles = [&] {
+                if (!indices_.empty()) renderer_->DrawTriangles(c.texture, vertices, indices_);
+                indices_.clear();
+            };
             indices_.clear();
             for (int f = c.firstFan; f < c.firstFan + c.fanCount; ++f) {
                 const Fan& fan = frame_.fans[f];
                 if (area && !Overlap(fan.bounds, *area)) continue;
+                // A quad compared on its pixels is drawn as found, after what came before it.
+                if (fan.pixelQuadFound > 0) {
+                    drawTriangles();
+                    renderer_->DrawPixelQuad(c.texture, fan.pixelQuad);
+                    continue;
+                }
                 const int base = fan.firstVertex - c.firstVertex;
                 for (int i = 1; i + 1 < fan.vertexCount; ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
             }
-            if (!indices_.empty())
-                renderer_->DrawTriangles(c.texture, std::span(frame_.vertices).subspan(c.firstVertex, c.vertexCount), indices_);
+            drawTriangles();
             break;
         }
         case Step::PushClip: renderer_->PushClip(c.clip); break;

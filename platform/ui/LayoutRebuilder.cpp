@@ -13,11 +13,13 @@ namespace {
 // Parents before children; on one object, controllers of the own rect first.
 void Collect(SceneObject& object, std::vector<ILayoutController*>& out) {
     if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
-    for (bool own : {true, false})
-        for (const auto& c : object.Components())
-            if (auto* controller = ComponentKind::As<ILayoutController>(*c, ComponentKind::LayoutController);
-                controller && c->Enabled() && controller->ControlsOwnRect() == own)
-                out.push_back(controller);
+    const std::size_t first = out.size();
+    std::size_t own = 0;
+    for (const auto& c : object.Components())
+        if (auto* controller = ComponentKind::As<ILayoutController>(*c, ComponentKind::LayoutController); controller && c->Enabled()) {
+            if (controller->ControlsOwnRect()) out.insert(out.begin() + std::ptrdiff_t(first + own++), controller);
+            else out.push_back(controller);
+        }
     for (const auto& child : object.Children()) Collect(*child, out);
 }
 
