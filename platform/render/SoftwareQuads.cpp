@@ -102,6 +102,28 @@ SDL_Color Tinted(Uint32 texel, SDL_Color tint) {
     return {times(texel >> 16, tint.r), times(texel >> 8, tint.g), times(texel, tint.b), times(texel >> 24, tint.a)};
 }
 
+// A texel (ARGB) tinted as Tinted does, packed.
+Uint32 TintedTexel(Uint32 texel, SDL_Color tint) {
+    const SDL_Color c = Tinted(texel, tint);
+    return Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
+}
+
+// A pixel s blended over d as SDL's software blitter blends a texture with
+// per-pixel alpha a: d kept where a is 0, s taken where it is 255, and else
+// each channel s times a plus d times 255 - a, each term shifted down by 8,
+// with 255 for s's alpha term (checked against SDL over every a, s and d).
+// Alternate channels share the 16-bit lanes of one multiply, as in BlendRow.
+Uint32 BlendPixel(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const Uint32 keep = 255 - a, full = s | 0xff000000u;
+    const auto times = [](Uint32 p, Uint32 by) {
+        return ((p & 0x00ff00ffu) * by >> 8 & 0x00ff00ffu) | ((p >> 8 & 0x00ff00ffu) * by & 0xff00ff00u);
+    };
+    return times(full, a) + times(d, keep);
+}
+
 // A rectangle of a streaming texture's texels stretched to a size as the
 // renderer stretches (linearly), then tinted: one row or one column of the
 // copy it would make; empty when SDL fails.
@@ -182,17 +204,22 @@ void SoftwareQuads::ClearNow() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+bool SoftwareQuads::Visible(const SDL_Rect& rect, SDL_Rect& area) const {
+    SDL_Rect bounds{0, 0, canvasWidth_, canvasHeight_};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
+    }
+    return SDL_IntersectRect(&rect, &bounds, &area);
+}
+
 // An untextured quad within the clip, as SDL would draw it: opaque replaces,
 // translucent blends as SDL's software blitter does (each term rounded down
 // by a shift of 8, the alpha term taken as 255).
 void SoftwareQuads::Span(const SDL_Rect& rect, SDL_Color color) {
-    SDL_Rect bounds{0, 0, canvasWidth_, canvasHeight_}, area{};
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer_, &clip);
-        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return;
-    }
-    if (!SDL_IntersectRect(&rect, &bounds, &area)) return;
+    SDL_Rect area{};
+    if (!Visible(rect, area)) return;
     const SDL_Rect cleared = clearAll_ ? SDL_Rect{0, 0, canvasWidth_, canvasHeight_} : clearArea_;
     SDL_Rect covered{};
     if (clearPending_ && color.a == 255 && SDL_IntersectRect(&area, &cleared, &covered) &&
@@ -208,6 +235,43 @@ void SoftwareQuads::Span(const SDL_Rect& rect, SDL_Color color) {
     const Uint32 a = color.a;
     const Uint32 add = (255 * a >> 8) << 24 | (color.r * a >> 8) << 16 | (color.g * a >> 8) << 8 | (color.b * a >> 8);
     for (int y = area.y; y < area.y + area.h; ++y) BlendRow(PixelAt(area.x, y), area.w, add, 255 - a);
+}
+
+// A tinted part of a streaming texture at its own size, blended straight
+// into the canvas as SDL blends the tinted copy it would otherwise be given
+// (a label's run in its colour): no copy is made. False when it cannot be
+// drawn so, and nothing is drawn.
+bool SoftwareQuads::BlendInPlace(const Texture& texture, const Quad& quad) {
+    SDL_Texture* source = texture.Native();
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    int access = 0;
+    if (!canvas_ || SDL_GetTextureBlendMode(source, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_QueryTexture(source, nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    SDL_Rect area{};
+    if (!Visible(quad.destination, area)) return true;
+    const SDL_Rect texels{quad.source.x + area.x - quad.destination.x, quad.source.y + area.y - quad.destination.y, area.w,
+                          area.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(source, &texels, &pixels, &pitch) != 0) return false;
+    ClearNow();
+    SDL_RenderFlush(renderer_);
+    // A run's texels are mostly clear or of one colour: a clear one leaves
+    // the pixel, and the last texel's tint is kept for the next.
+    Uint32 last = 0, tinted = 0;
+    for (int y = 0; y < area.h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + std::size_t(y) * pitch);
+        auto* to = reinterpret_cast<Uint32*>(PixelAt(area.x, area.y + y));
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 texel = from[x];
+            if (texel >> 24 == 0) continue;
+            if (texel != last) last = texel, tinted = TintedTexel(texel, quad.color);
+            to[x] = BlendPixel(tinted, to[x]);
+        }
+    }
+    SDL_UnlockTexture(source);
+    return true;
 }
 
 Uint8* SoftwareQuads::PixelAt(int x, int y) const {
@@ -353,6 +417,9 @@ bool SoftwareQuads::DrawQuad(const Texture& texture, const Quad& quad) {
         ClearNow();
         return SDL_RenderCopy(renderer_, texture.Native(), &quad.source, &quad.destination) == 0;
     }
+    if (quad.flip == SDL_FLIP_NONE && quad.source.w == quad.destination.w && quad.source.h == quad.destination.h &&
+        BlendInPlace(texture, quad))
+        return true;
     const Prepared* prepared = Prepare(texture, quad);
     if (!prepared) return false;
     if (prepared->copy) {

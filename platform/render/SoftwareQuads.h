@@ -79,6 +79,8 @@ private:
                   Quad& quad) const;
     bool DrawQuad(const Texture& texture, const Quad& quad);
     bool FillQuad(const Quad& quad);
+    bool BlendInPlace(const Texture& texture, const Quad& quad);
+    bool Visible(const SDL_Rect& rect, SDL_Rect& area) const; // area: the part of rect inside the canvas and the clip
     const Prepared* Prepare(const Texture& texture, const Quad& quad);
     bool Flush(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
     void Span(const SDL_Rect& rect, SDL_Color color);

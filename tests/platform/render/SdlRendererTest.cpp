@@ -208,10 +208,11 @@ std::vector<std::uint32_t> DrawnByCopy(const std::vector<std::uint8_t>& backgrou
 }
 
 // A part of a texture whose texels are all one colour (a sliced panel's
-// middle), or one colour along each row or each column (its edges), is drawn
-// without its copy: the picture must be the one the copy gives, stretched or
-// shrunk, whatever the texels' and the tint's alpha, under a clip, and with
-// other texels around the part that must not bleed into it.
+// middle), or one colour along each row or each column (its edges), and any
+// part drawn at its own size, are drawn without a copy: the picture must be
+// the one the copy gives, stretched or shrunk, whatever the texels' and the
+// tint's alpha, under a clip, and with other texels around the part that must
+// not bleed into it.
 TEST_F(SdlRendererTest, PartsOfOneColourPerRowOrColumnLookAsTheirTintedStretchedCopies) {
     ASSERT_TRUE(renderer);
     std::vector<std::uint8_t> background;
@@ -235,6 +236,9 @@ TEST_F(SdlRendererTest, PartsOfOneColourPerRowOrColumnLookAsTheirTintedStretched
         {"columns, shrunk across, stretched down", {90, 20, 10, 250}, {76, 187, 120, 255}, Varies::Across, {1, 1, 4, 4}, {10, 2, 3, 40}},
         {"columns of one row", {90, 20, 10, 250}, {255, 255, 255, 255}, Varies::Across, {1, 2, 4, 1}, {9, 7, 20, 33}},
         {"texels of several colours", {90, 90, 90, 255}, {100, 200, 250, 200}, Varies::Both, {1, 1, 4, 4}, {5, 4, 40, 30}},
+        {"texels of several colours, at their size", {90, 90, 90, 255}, {100, 200, 250, 200}, Varies::Both, {1, 1, 4, 4}, {9, 7, 4, 4}},
+        {"the same cut by the clip", {90, 90, 90, 255}, {100, 200, 250, 200}, Varies::Both, {1, 1, 4, 4}, {6, 4, 4, 4}},
+        {"the ring at its size, nearly opaque", {90, 90, 90, 254}, {60, 45, 30, 255}, Varies::No, {0, 0, 6, 6}, {35, 38, 6, 6}},
         {"with the ring", {90, 90, 90, 255}, {100, 200, 250, 200}, Varies::No, {0, 0, 6, 6}, {5, 4, 40, 30}},
     };
     for (const auto& c : cases) {
