@@ -38,11 +38,11 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
-Uint8 ToByte(float channel) {
+inline Uint8 ToByte(float channel) {
     return static_cast<Uint8>(NearestInt(std::clamp(channel, 0.f, 1.f) * 255.f));
 }
 
-SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+inline SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 } // namespace
 

@@ -14,11 +14,21 @@ namespace {
 constexpr std::size_t kMaxCopies = 1024;
 constexpr std::size_t kMaxCopyPixels = std::size_t(16) << 20; // 64 MB
 
-bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(SDL_Color a, SDL_Color b) {
+    Uint32 x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
 
 // Texels [a, b) of an axis, in order; false when the coordinates leave the texture.
 inline bool TexelSpan(float a, float b, int size, int& start, int& length) {
     const float low = std::min(a, b), high = std::max(a, b);
+    if (low == 0 && high == 1) { // the whole axis, as below
+        start = 0;
+        length = size;
+        return true;
+    }
     if (low < 0 || high > 1) return false;
     start = std::min(NearestInt(low * size), size - 1);
     length = std::clamp(NearestInt(high * size) - start, 1, size - start);
