@@ -177,7 +177,7 @@ public:
     // T. False as Read; value is then unspecified.
     template <typename T>
     static bool ReadReplacing(std::string_view text, T& value, std::size_t room = 0) {
-        if (json_detail::ReadInOrder(text, room, value)) return true;
+        if (json_detail::ReadInOrder(text, value)) return true;
         value = T{};
         return Read(text, value, room);
     }

@@ -466,6 +466,10 @@ TEST(JsonTest, ReadReplacingGivesWhatReadGivesAFreshRecord) {
         {R"("subs":[])", R"("subs":[{"name":"x","count":1,"name":"y"}])"},
         {R"("count":0})", R"("count":0,"extra":1})"}, {R"("flag")", R"("fl\u0061g")"},
         {R"("flag":false,)", ""}, {R"(}})", R"(},"flag":true})"}, {R"(}})", R"(}} {})"},
+        {R"("small":0)", R"("small":01)"}, {R"("single":0.0)", R"("single":1.)"},
+        {R"("huge":0)", R"("huge":18446744073709551616)"}, {R"("wide":0)", R"("wide":-9223372036854775808)"},
+        {R"("wide":0)", R"("wide":-9999999999999999999)"},
+        {R"("text":"")", "\"text\":\"a\tb\""}, {R"("text":"")", "\"text\":\"\xff\""},
     };
     for (const auto& [from, to] : changes) {
         std::string text = written;
@@ -500,10 +504,12 @@ TEST(JsonTest, ReadReplacingGivesWhatReadGivesAFreshRecord) {
     small.grid = {{4}};
     const Sub* subs = big.subs.data();
     const int* row = big.grid[0].data();
-    ASSERT_TRUE(Json::ReadReplacing(Json::Write(small, false), big));
-    EXPECT_EQ(Json::Write(big, false), Json::Write(small, false));
-    EXPECT_EQ(big.subs.data(), subs);
-    EXPECT_EQ(big.grid[0].data(), row);
+    for (const bool indented : {false, true}) {
+        ASSERT_TRUE(Json::ReadReplacing(Json::Write(small, indented), big));
+        EXPECT_EQ(Json::Write(big, false), Json::Write(small, false));
+        EXPECT_EQ(big.subs.data(), subs);
+        EXPECT_EQ(big.grid[0].data(), row);
+    }
 }
 
 TEST(JsonTest, ReadFromALogSinkDuringARead) {
