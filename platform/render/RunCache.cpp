@@ -34,16 +34,21 @@ RunMetrics MetricsOf(TTF_Font* font, int width, int height, float scale) {
     return {float(Scaled(width, scale)), float(Scaled(height, scale)), ascent * scale};
 }
 
-// The run at its drawn size in packed RGBA rows (SDL_ttf pads its rows).
-// Bitmap-font runs are shrunk here, smoothly and once, not at every draw.
-SDL_Surface* ToRgba(SDL_Surface* rendered, int w, int h) {
-    if (w == rendered->w && h == rendered->h) return SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, rendered->format->format);
-    SDL_Surface* rgba = scaled && SDL_SoftStretchLinear(rendered, nullptr, scaled, nullptr) == 0
-                            ? SDL_ConvertSurfaceFormat(scaled, SDL_PIXELFORMAT_RGBA32, 0)
-                            : nullptr;
-    SDL_FreeSurface(scaled);
-    return rgba;
+// The run at its drawn size in ARGB words, as SDL_ttf renders it (a new
+// surface only when it must be converted or scaled). Bitmap-font runs are
+// shrunk here, smoothly and once, not at every draw.
+SDL_Surface* AtSize(SDL_Surface* rendered, int w, int h) {
+    SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? rendered
+                            : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb || (w == argb->w && h == argb->h)) return argb;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) != 0) {
+        SDL_FreeSurface(scaled);
+        scaled = nullptr;
+    }
+    if (argb != rendered) SDL_FreeSurface(argb);
+    return scaled;
 }
 
 } // namespace
@@ -92,11 +97,10 @@ std::shared_ptr<Texture> RunCache::Render(const RunStyle& style, std::string_vie
         return nullptr;
     }
     const int w = Scaled(rendered->w, sized.scale), h = Scaled(rendered->h, sized.scale);
-    SDL_Surface* rgba = ToRgba(rendered, w, h);
+    SDL_Surface* drawn = AtSize(rendered, w, h);
+    auto texture = drawn ? renderer_.CreateTextureArgb(w, h, drawn->pixels, drawn->pitch) : nullptr;
+    if (drawn != rendered) SDL_FreeSurface(drawn);
     SDL_FreeSurface(rendered);
-    if (!rgba) return nullptr;
-    auto texture = renderer_.CreateTexture(w, h, rgba->pixels);
-    SDL_FreeSurface(rgba);
     if (!texture) return nullptr;
     ++texturesCreated_;
     return textures_.Put(key_, std::move(texture), std::size_t(w) * h);

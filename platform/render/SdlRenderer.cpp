@@ -362,7 +362,16 @@ bool SdlRenderer::ShowLastFrame() {
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const void* rgba) {
-    if (width <= 0 || height <= 0 || !rgba) {
+    return MakeTexture(width, height, rgba, width * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTextureArgb(int width, int height, const void* argb, int pitch) {
+    return MakeTexture(width, height, argb, pitch, kFormat);
+}
+
+std::shared_ptr<Texture> SdlRenderer::MakeTexture(int width, int height, const void* from, int fromPitch,
+                                                  std::uint32_t format) {
+    if (width <= 0 || height <= 0 || !from) {
         Log::Error("SdlRenderer:CreateTexture() bad size " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
     }
@@ -375,12 +384,12 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const
     void* pixels = nullptr;
     int pitch = 0;
     if (native && streaming && SDL_LockTexture(native, nullptr, &pixels, &pitch) == 0) {
-        written = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kFormat, pixels, pitch) == 0;
+        written = SDL_ConvertPixels(width, height, format, from, fromPitch, kFormat, pixels, pitch) == 0;
         SDL_UnlockTexture(native);
     } else if (native && !streaming) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
         written = surface &&
-                  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kFormat, surface->pixels, surface->pitch) == 0 &&
+                  SDL_ConvertPixels(width, height, format, from, fromPitch, kFormat, surface->pixels, surface->pitch) == 0 &&
                   SDL_UpdateTexture(native, nullptr, surface->pixels, surface->pitch) == 0;
         SDL_FreeSurface(surface);
     }

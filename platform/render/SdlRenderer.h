@@ -53,6 +53,7 @@ public:
     bool ShowLastFrame() override;
 
     std::shared_ptr<Texture> CreateTexture(int width, int height, const void* rgba) override;
+    std::shared_ptr<Texture> CreateTextureArgb(int width, int height, const void* argb, int pitch) override;
     std::shared_ptr<Texture> LoadTexture(const std::string& path) override;
     bool SaveScreenshot(const std::string& path) override;
 
@@ -64,6 +65,8 @@ private:
     struct Device;
     explicit SdlRenderer(std::shared_ptr<Device> device);
     bool MakeFrameTarget(int width, int height);
+    // From rows of pixels in an SDL pixel format.
+    std::shared_ptr<Texture> MakeTexture(int width, int height, const void* from, int fromPitch, std::uint32_t format);
     bool CanReadPixels() const; // logs why not
     void StartFrame(Color clear);
     void ApplyClip();

@@ -274,6 +274,38 @@ TEST_F(SdlRendererTest, PartsOfOneColourPerRowOrColumnLookAsTheirTintedStretched
     }
 }
 
+// A texture made from ARGB words in padded rows, by the renderer or by the
+// conversion every renderer has, is the one made from the same RGBA bytes.
+TEST_F(SdlRendererTest, ATextureFromArgbWordsIsTheOneFromTheSameRgbaBytes) {
+    ASSERT_TRUE(renderer);
+    constexpr int kWidth = 3, kHeight = 2, kPitchWords = 5;
+    const std::uint8_t rgba[kWidth * kHeight * 4] = {255, 0, 0, 255,   10, 200, 30, 128, 0, 0, 255, 1,
+                                                     90, 80, 70, 0,    255, 255, 255, 200, 1, 2, 3, 254};
+    std::uint32_t argb[kHeight * kPitchWords];
+    std::fill(std::begin(argb), std::end(argb), 0xDEADBEEFu); // the padding must not show
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint8_t* p = &rgba[(y * kWidth + x) * 4];
+            argb[y * kPitchWords + x] = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+        }
+    const std::shared_ptr<Texture> textures[] = {
+        renderer->CreateTexture(kWidth, kHeight, rgba),
+        renderer->CreateTextureArgb(kWidth, kHeight, argb, kPitchWords * 4),
+        renderer->Renderer::CreateTextureArgb(kWidth, kHeight, argb, kPitchWords * 4),
+    };
+    std::vector<Frame> frames;
+    for (const auto& texture : textures) {
+        ASSERT_TRUE(texture);
+        renderer->BeginFrame(Color::Rgba(40, 60, 80));
+        DrawQuad(*renderer, texture.get(), {5, 4, kWidth, kHeight}, Color::Rgba(250, 200, 100, 230));
+        DrawQuad(*renderer, texture.get(), {10, 10, kWidth * 4, kHeight * 4}, Color::White());
+        renderer->EndFrame();
+        frames.push_back(Read(*renderer));
+    }
+    EXPECT_EQ(frames[1].pixels, frames[0].pixels);
+    EXPECT_EQ(frames[2].pixels, frames[0].pixels);
+}
+
 // Two triangles that tile an upright rectangle are one quad whatever order
 // their corners come in; two that fold over one half are not.
 TEST_F(SdlRendererTest, AQuadIsTheSameInAnyOrderOfItsCorners) {
