@@ -217,6 +217,9 @@ int Application::Run() {
     InternetManager::AddTo(scenes.PersistentScene());
     if (!options_.notification.empty()) NotificationService::Get().SetOpenedBy(options_.notification);
     NotificationManager::Create(scenes.PersistentScene());
+    // The notification file is written once the first frame is on screen: what
+    // the first frame's starts register waits for the next frame.
+    std::optional<NotificationService::Batch> firstFrameNotifications(std::in_place, NotificationService::Get());
     scenes.LoadScene(SceneRegistry::EntryScene);
     std::optional<ScriptDriver> script;
     if (!options_.script.empty())
@@ -237,6 +240,7 @@ int Application::Run() {
     };
     do {
         if (script) script->BeforeFrame();
+        if (Time::frameCount() > 0) firstFrameNotifications.reset();
     } while (!done() && frame());
     // Owners save on losing focus; one more frame delivers it.
     engine.NotifyFocus(false);
