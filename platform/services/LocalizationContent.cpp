@@ -82,7 +82,7 @@ bool LocalizationContent::Load(std::string_view keysJson, std::map<std::string, 
             refused->insert(std::move(record.key));
     }
     for (auto& [code, text] : languages) {
-        LocalizationTable::AddLanguage(code, [code, text = std::move(text), refused] {
+        LocalizationTable::AddLanguage(code, [code = code, text = std::move(text), refused] {
             std::map<std::string, std::string> texts;
             if (!Json::Read(text, texts)) Log::Error("LocalizationContent:Load() language '" + code + "' is malformed");
             for (auto& [name, translation] : texts) {
