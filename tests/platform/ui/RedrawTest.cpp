@@ -166,6 +166,19 @@ protected:
         return pixels;
     }
     void Frame() { Engine::Get().RunFrame(1.0 / 60); }
+    // Draws a frame within what changed, then the same frame whole, and counts
+    // the pixels in which the two pictures differ.
+    std::size_t PartialFrameDiffersFromWhole() {
+        Frame();
+        const auto partial = Pixels();
+        sdl->Resize(Width, Height); // forgets the last picture: the next frame is whole
+        Frame();
+        const auto whole = Pixels();
+        EXPECT_EQ(partial.size(), whole.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < std::min(whole.size(), partial.size()); ++i) differing += partial[i] != whole[i];
+        return differing;
+    }
 
     std::unique_ptr<SdlRenderer> sdl;
     std::unique_ptr<TextEngine> text;
@@ -215,15 +228,7 @@ TEST_F(PartialRedrawTest, AFrameDrawnWithinWhatChangedIsTheWholeFramesPicture) {
     };
     for (const auto& c : cases) {
         c.make();
-        Frame();
-        const auto partial = Pixels();
-        sdl->Resize(Width, Height); // forgets the last picture: the next frame is whole
-        Frame();
-        const auto whole = Pixels();
-        ASSERT_EQ(partial.size(), whole.size());
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
-        EXPECT_EQ(differing, 0u) << c.change;
+        EXPECT_EQ(PartialFrameDiffersFromWhole(), 0u) << c.change;
     }
 }
 
@@ -285,15 +290,7 @@ TEST_F(PartialRedrawTest, SmallStepsKeepTheWholeFramesPicture) {
         else if (step == 13) faint.color = faint.color.WithAlpha(0.36f);
         else
             for (SceneObject* o : moving) o->Transform().anchoredPosition += Vector2{0.7f, -0.5f};
-        Frame();
-        if (step % 4 != 0 && step % 4 != 1) continue;
-        const auto partial = Pixels();
-        sdl->Resize(Width, Height); // forgets the last picture: the next frame is whole
-        Frame();
-        const auto whole = Pixels();
-        ASSERT_EQ(partial.size(), whole.size());
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
-        EXPECT_EQ(differing, 0u) << "after step " << step;
+        if (step % 4 != 0 && step % 4 != 1) Frame();
+        else EXPECT_EQ(PartialFrameDiffersFromWhole(), 0u) << "after step " << step;
     }
 }
