@@ -157,7 +157,9 @@ TEST_F(CacheContentTest, TheLocalVersionAndTheEarlyCopyFollowTheNewerOfCacheAndB
         cache_->ManualSyncDictionary("1", Language::Russian, [this](const std::string& t) { pre_.push_back(t); }, {});
         // The early copy is handed over before the request goes out.
         EXPECT_EQ(pre_.size(), c.early ? 1u : 0u);
-        if (c.early) EXPECT_EQ(pre_[0], c.cached);
+        if (c.early) {
+            EXPECT_EQ(pre_[0], c.cached);
+        }
         Settle();
         ASSERT_EQ(peer_.Requests().size(), before + 1);
         EXPECT_EQ(SentVersions().back(), c.ver);

@@ -106,8 +106,11 @@ expect scene LevelMap
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const json profile = Profile();
-    for (const json& entry : profile["userLevel"])
-        if (entry["skill"] == 0) EXPECT_EQ(entry["level"], 2);
+    for (const json& entry : profile["userLevel"]) {
+        if (entry["skill"] == 0) {
+            EXPECT_EQ(entry["level"], 2);
+        }
+    }
     const json* exam = Find(profile["lessonProgress"], "lessonList", "id", -1);
     ASSERT_TRUE(exam);
     EXPECT_EQ((*exam)["count"], 1);

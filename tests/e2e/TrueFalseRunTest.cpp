@@ -104,7 +104,9 @@ TEST_F(TrueFalseRun, NineQuickRightAnswersPayALevelAndAWrongOneKeepsTheBestAcros
             isTrue.push_back(grew);
             streak = grew ? streak + 1 : 0;
         }
-        if (saidTrue) ASSERT_LT(streak, 8) << "the first run itself came near a full bar: choose another seed";
+        if (saidTrue) {
+            ASSERT_LT(streak, 8) << "the first run itself came near a full bar: choose another seed";
+        }
     }
     fs::remove_all(dataDir());
 
@@ -127,7 +129,9 @@ TEST_F(TrueFalseRun, NineQuickRightAnswersPayALevelAndAWrongOneKeepsTheBestAcros
             "expect text " + Game + "/Stats/Streak \"Streak: 0\"\n"
             "expect text " + Game + "/Stats/Best \"Best: 9\"\n";
     const RunResult second = RunScript("play.txt", play);
-    if (fs::exists(last)) EXPECT_EQ(Pair(Tree(last)), pairs[9]) << "the seeded game met other cards than the first run";
+    if (fs::exists(last)) {
+        EXPECT_EQ(Pair(Tree(last)), pairs[9]) << "the seeded game met other cards than the first run";
+    }
     ASSERT_EQ(second.exitCode, 0) << second.err;
 
     const RunResult again = RunScript("again.txt", "load TrueFalse\nwait 1\n"

@@ -69,7 +69,9 @@ TEST_F(KeyboardTest, EveryLocaleKeepsExactlyItsKeysAndThePanelsThatStillOfferACh
         EXPECT_EQ(letters, wanted) << static_cast<int>(locale.locale);
         EXPECT_TRUE(Values(keyboard).contains("Backspace"));
         for (const KeyboardKey* key : keyboard.Keys()) {
-            if (key->specialKeyPanel) EXPECT_GT(key->PanelKeyCount(), 1) << key->value;
+            if (key->specialKeyPanel) {
+                EXPECT_GT(key->PanelKeyCount(), 1) << key->value;
+            }
         }
     }
     Keyboard& english = Make();

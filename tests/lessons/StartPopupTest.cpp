@@ -36,7 +36,7 @@ protected:
         layer_->AddComponent<SceneLoader>();
         for (const char* name : {"Learn", "Listen", "Write", "LevelMap"})
             SceneManager::Get().Register(name, [](Scene& next) { SceneObject::CreateRoot(next, "StandIn"); });
-        Neighbours::InternetManagerUserTopList = [this](Skill, int id, Neighbours::UserTopCallback callback, int) {
+        Neighbours::InternetManagerUserTopList = [this](Skill, int id, Neighbours::UserTopCallback, int) {
             asked.push_back(id);
         };
         charges_ = {ShellSeam::removeEnergy, ShellSeam::removeCoin};

@@ -87,7 +87,9 @@ TEST_F(UserTopPanelTest, TheAnswerSetsHowManyRowsShowOrHidesThePanel) {
         EXPECT_EQ(panel.topPanel->ActiveSelf(), c.panel) << c.entries;
         EXPECT_EQ(VisibleRows(panel), c.rows) << c.entries;
         EXPECT_FALSE(panel.loading->ActiveInHierarchy());
-        if (c.rows) EXPECT_EQ(panel.userTopNameList[1]->text, "2. Nick2");
+        if (c.rows) {
+            EXPECT_EQ(panel.userTopNameList[1]->text, "2. Nick2");
+        }
     }
 }
 

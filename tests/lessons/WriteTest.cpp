@@ -82,7 +82,9 @@ TEST_F(WriteTest, TheBracketedKanjiIsGivenAndTheKanaAreAsked) {
     for (int i = 0; i < 5; ++i) {
         const LetterCardFrame& frame = *board.Frames()[i];
         EXPECT_EQ(frame.isPermanentlyDisabled, i >= 2) << i;
-        if (i >= 2) EXPECT_EQ(frame.image->sprite.texture, frame.correctSprite.texture);
+        if (i >= 2) {
+            EXPECT_EQ(frame.image->sprite.texture, frame.correctSprite.texture);
+        }
     }
     EXPECT_EQ(Card().timer->timeAmount, 10); // 5 s a frame to fill
 }

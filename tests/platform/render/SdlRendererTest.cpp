@@ -163,7 +163,9 @@ TEST_F(SdlRendererTest, PlainQuadsMatchAWhiteTexelTintedTheSame) {
             frames[k] = Read(*renderer);
         }
         EXPECT_EQ(frames[0].pixels, frames[1].pixels) << c.name;
-        if (!c.overBackground) EXPECT_EQ(frames[0].At(0, 0), c.clipped ? kBlue : 0xFD4E0BBDu) << c.name; // over the clear
+        if (!c.overBackground) { // over the clear
+            EXPECT_EQ(frames[0].At(0, 0), c.clipped ? kBlue : 0xFD4E0BBDu) << c.name;
+        }
     }
 }
 

@@ -40,7 +40,9 @@ TEST_F(DictionarySearchTest, ATypedKanaListsTheLearnersWordsInCollationOrderThen
     for (std::size_t i = 0; i < available.size(); ++i) {
         EXPECT_EQ(levelOf(available[i]), 1) << available[i].id;
         EXPECT_TRUE(available[i].name.starts_with("か")) << available[i].name;
-        if (i > 0) EXPECT_LE(collator.SortKey(available[i - 1].name), collator.SortKey(available[i].name));
+        if (i > 0) {
+            EXPECT_LE(collator.SortKey(available[i - 1].name), collator.SortKey(available[i].name));
+        }
     }
     int previous = 2;
     for (const DictionaryWord& word : locked) {
