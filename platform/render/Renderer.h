@@ -3,11 +3,9 @@
 #include "platform/core/Geometry.h"
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace tg {
 
@@ -71,17 +69,7 @@ public:
     virtual std::shared_ptr<Texture> CreateTexture(int width, int height, const void* rgba) = 0;
     // The same from 32-bit words with alpha in the top byte, then red, green
     // and blue (what SDL_ttf renders), rows pitch bytes apart.
-    virtual std::shared_ptr<Texture> CreateTextureArgb(int width, int height, const void* argb, int pitch) {
-        std::vector<std::uint8_t> rgba;
-        rgba.reserve(std::size_t(width) * height * 4);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                std::uint32_t word;
-                std::memcpy(&word, static_cast<const std::uint8_t*>(argb) + std::size_t(y) * pitch + std::size_t(x) * 4, 4);
-                rgba.insert(rgba.end(), {std::uint8_t(word >> 16), std::uint8_t(word >> 8), std::uint8_t(word), std::uint8_t(word >> 24)});
-            }
-        return CreateTexture(width, height, rgba.data());
-    }
+    virtual std::shared_ptr<Texture> CreateTextureArgb(int width, int height, const void* argb, int pitch);
     // A PNG file; null (and a logged error) when it cannot be read.
     virtual std::shared_ptr<Texture> LoadTexture(const std::string& path) = 0;
     // Writes the last presented frame as PNG; false and a logged error on failure.
