@@ -2,6 +2,7 @@
 
 #include "platform/assets/PngDecoder.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/HelperThread.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
 
@@ -130,7 +131,8 @@ Task AssetBundle::LoadFromFileAsync(std::filesystem::path file, std::string hash
     // archive, waiting for the worker when it is not done yet. Always the next
     // frame, however fast frames are drawn, so that a run on the fixed step
     // meets the same frames every time. Stopping the task waits for the worker.
-    std::future<ReadResult> checked = std::async(std::launch::async, ReadChecked, file, hash);
+    std::future<ReadResult> checked =
+        std::async(std::launch::async, HelperThread::Body([file, hash] { return ReadChecked(file, hash); }));
     co_await Wait::NextFrame();
     done(OpenChecked(file, checked.get()));
 }

@@ -1,5 +1,7 @@
 #include "platform/crypto/Aes256Ecb.h"
 
+#include "platform/core/HelperThread.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -48,10 +50,10 @@ Aes256Ecb::~Aes256Ecb() { OPENSSL_cleanse(key_.data(), key_.size()); }
 
 // A failure here shows again, and is handled, where the first real object is made.
 std::future<void> Aes256Ecb::PrepareInBackground() {
-    return std::async(std::launch::async, [] {
-        const std::array<std::uint8_t, KeySize> key{};
-        Aes256Ecb(key).Encrypt({});
-    });
+    return std::async(std::launch::async, HelperThread::Body([] {
+                          const std::array<std::uint8_t, KeySize> key{};
+                          Aes256Ecb(key).Encrypt({});
+                      }));
 }
 
 std::vector<std::uint8_t> Aes256Ecb::Encrypt(std::span<const std::uint8_t> plain) const {

@@ -1,5 +1,6 @@
 #include "platform/net/CurlLibrary.h"
 
+#include "platform/core/HelperThread.h"
 #include "platform/core/Log.h"
 
 #include <dlfcn.h>
@@ -69,7 +70,8 @@ Loader& Background() {
 
 void CurlLibrary::LoadInBackground() {
     Loader& loader = Background();
-    std::call_once(loader.started, [&loader] { loader.pending = std::async(std::launch::async, Load); });
+    std::call_once(loader.started,
+                   [&loader] { loader.pending = std::async(std::launch::async, HelperThread::Body(Load)); });
 }
 
 void CurlLibrary::AwaitBackground() {

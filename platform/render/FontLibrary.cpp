@@ -1,5 +1,6 @@
 #include "platform/render/FontLibrary.h"
 
+#include "platform/core/HelperThread.h"
 #include "platform/core/Log.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -148,7 +149,7 @@ Finder& Background() {
 FontLibrary::Search FontLibrary::FindInBackground(std::vector<std::string> families) {
     Finder& finder = Background();
     if (finder.thread.joinable()) return {};
-    finder.thread = std::jthread([&finder, families = std::move(families)] {
+    finder.thread = std::jthread(HelperThread::Body([&finder, families = std::move(families)] {
         FcInit();
         for (const std::string& family : families)
             for (const bool bold : {false, true}) finder.found.push_back({family, bold, Match(family, bold)});
@@ -166,7 +167,7 @@ FontLibrary::Search FontLibrary::FindInBackground(std::vector<std::string> famil
             const int size = SizeFor(*found.face, kFirstSize);
             if (auto font = OpenFace(*found.face, size)) finder.opened.push_back({key, std::move(font), size});
         }
-    });
+    }));
     return {};
 }
 

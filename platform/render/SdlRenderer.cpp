@@ -2,6 +2,7 @@
 
 #include "platform/assets/PngDecoder.h"
 #include "platform/assets/PngEncoder.h"
+#include "platform/core/HelperThread.h"
 #include "platform/core/Log.h"
 #include "platform/render/Rounding.h"
 #include "platform/render/SdlVideo.h"
@@ -115,7 +116,8 @@ void SdlRenderer::PrepareHeadless(int width, int height) {
     if (width <= 0 || height <= 0 || prepared.surface.valid()) return;
     prepared.width = width;
     prepared.height = height;
-    prepared.surface = std::async(std::launch::async, NewSurface, width, height);
+    prepared.surface =
+        std::async(std::launch::async, HelperThread::Body([width, height] { return NewSurface(width, height); }));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) {

@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/assets/Resources.h"
+#include "platform/core/HelperThread.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
@@ -57,11 +58,11 @@ const SpriteSheet::ByName& UiSystem::Sheet(std::string_view path) {
 
 void UiSystem::PrepareSheet(std::string_view path) {
     if (sheets_.contains(path) || preparing_.contains(path)) return;
-    preparing_.emplace(std::string(path), std::async(std::launch::async, [path = std::string(path)] {
-                           Decoded decoded;
-                           decoded.image = Resources::ReadImage(path, decoded.error);
-                           return decoded;
-                       }));
+    preparing_.emplace(std::string(path), std::async(std::launch::async, HelperThread::Body([path = std::string(path)] {
+                                                         Decoded decoded;
+                                                         decoded.image = Resources::ReadImage(path, decoded.error);
+                                                         return decoded;
+                                                     })));
 }
 
 void UiSystem::RegisterInlineSprite(const std::string& name, std::shared_ptr<Texture> texture) {
