@@ -220,6 +220,8 @@ int Application::Run() {
     // The notification file is written once the first frame is on screen: what
     // the first frame's starts register waits for the next frame.
     std::optional<NotificationService::Batch> firstFrameNotifications(std::in_place, NotificationService::Get());
+    // So are the save files that the first frame writes (the screen's orientation is saved then).
+    std::optional<SaveManager::WriteBatch> firstFrameSaves(std::in_place);
     scenes.LoadScene(SceneRegistry::EntryScene);
     std::optional<ScriptDriver> script;
     if (!options_.script.empty())
@@ -240,8 +242,12 @@ int Application::Run() {
     };
     do {
         if (script) script->BeforeFrame();
-        if (Time::frameCount() > 0) firstFrameNotifications.reset();
+        if (Time::frameCount() > 0) {
+            firstFrameSaves.reset();
+            firstFrameNotifications.reset();
+        }
     } while (!done() && frame());
+    firstFrameSaves.reset();
     // Owners save on losing focus; one more frame delivers it.
     engine.NotifyFocus(false);
     frame();

@@ -11,6 +11,8 @@
 #include <exception>
 #include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tg {
 namespace {
@@ -27,6 +29,30 @@ struct State {
 State& state() {
     static State current;
     return current;
+}
+
+struct PendingWrite {
+    fs::path path;
+    std::string contents;
+    SaveManager::DiskFull diskFull;
+};
+
+struct Batches {
+    int held = 0;
+    std::vector<PendingWrite> pending;
+};
+
+Batches& batches() {
+    static Batches current;
+    return current;
+}
+
+void WriteNow(const fs::path& path, const std::string& contents, const SaveManager::DiskFull& diskFull) {
+    const StoredFile::Outcome outcome = StoredFile::Write(path, contents);
+    if (outcome.Ok()) return;
+    // The learner must hear that his work was not kept, even with no one listening.
+    Log::Error("SaveManager:WriteAllText() cannot write '" + path.string() + "': " + outcome.Reason());
+    if (outcome.DiskFull() && diskFull) diskFull();
 }
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
@@ -134,12 +160,20 @@ std::string SaveManager::DecryptString(std::string&& sourceString) {
     return plain;
 }
 
+SaveManager::WriteBatch::WriteBatch() { ++batches().held; }
+
+SaveManager::WriteBatch::~WriteBatch() {
+    if (--batches().held == 0) WritePending();
+}
+
 void SaveManager::WriteAllText(const fs::path& path, const std::string& contents, const DiskFull& diskFull) {
-    const StoredFile::Outcome outcome = StoredFile::Write(path, contents);
-    if (outcome.Ok()) return;
-    // The learner must hear that his work was not kept, even with no one listening.
-    Log::Error("SaveManager:WriteAllText() cannot write '" + path.string() + "': " + outcome.Reason());
-    if (outcome.DiskFull() && diskFull) diskFull();
+    if (batches().held > 0) return batches().pending.push_back({path, contents, diskFull});
+    WriteNow(path, contents, diskFull);
+}
+
+void SaveManager::WritePending() {
+    const std::vector<PendingWrite> pending = std::exchange(batches().pending, {});
+    for (const PendingWrite& write : pending) WriteNow(write.path, write.contents, write.diskFull);
 }
 
 void SaveManager::SourceIsNull(const char* method, const char* typeName) {
@@ -147,6 +181,7 @@ void SaveManager::SourceIsNull(const char* method, const char* typeName) {
 }
 
 std::optional<std::string> SaveManager::ReadSaveFile(const fs::path& path, const char* typeName) {
+    WritePending();
     StoredFile::Outcome outcome;
     std::optional<std::string> text = StoredFile::Read(path, &outcome);
     if (outcome.error == ENOENT) {
@@ -159,6 +194,7 @@ std::optional<std::string> SaveManager::ReadSaveFile(const fs::path& path, const
 }
 
 void SaveManager::KeepAside(const fs::path& path, const char* typeName) {
+    WritePending();
     const StoredFile::Kept kept = StoredFile::KeepAside(path);
     const std::string line = std::string("SaveManager:Load<") + typeName + ">() saveFile '" + path.string() +
                              "' cannot be decoded; ";
@@ -169,6 +205,7 @@ void SaveManager::KeepAside(const fs::path& path, const char* typeName) {
 }
 
 bool SaveManager::DeleteSaveFile(const fs::path& path, const char* typeName) {
+    WritePending();
     std::error_code error;
     if (!fs::exists(path, error)) {
         Log::Warning(std::string("SaveManager:Reset<") + typeName + ">() saveFile '" + path.string() +

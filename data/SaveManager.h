@@ -78,6 +78,18 @@ public:
     static std::string DecryptString(const std::string& sourceString);
     // The same within the text's own buffer.
     static std::string DecryptString(std::string&& sourceString);
+    // While a batch is held, the files that saves write are written when the
+    // last batch ends, in the order they were asked for; reading, keeping aside
+    // or deleting a save file first writes what waits. The first frame holds
+    // one, so that its saves reach the disk once the frame is shown.
+    class [[nodiscard]] WriteBatch {
+    public:
+        WriteBatch();
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+    };
+
     // Replaces the file whole or not at all (StoredFile); a failure is logged.
     static void WriteAllText(const std::filesystem::path& path, const std::string& contents,
                              const DiskFull& diskFull = {});
@@ -86,6 +98,7 @@ public:
 
 private:
     static void SourceIsNull(const char* method, const char* typeName);
+    static void WritePending();
     static std::optional<std::string> ReadSaveFile(const std::filesystem::path& path, const char* typeName);
     static void KeepAside(const std::filesystem::path& path, const char* typeName);
     static bool DeleteSaveFile(const std::filesystem::path& path, const char* typeName);
@@ -131,6 +144,7 @@ void SaveManager::Reset(const ISaveFileHandler<T>& saveFile, Source<T>* source) 
 template <class T>
 void SaveManager::ResetAlways(const ISaveFileHandler<T>& saveFile, Source<T>* source) {
     if (!source) return SourceIsNull("Reset", T::TypeName);
+    WritePending();
     std::error_code error;
     if (std::filesystem::exists(saveFile.filePath(), error)) return Reset(saveFile, source);
     saveFile.Reset(source);

@@ -422,6 +422,60 @@ TEST_F(SaveManagerTest, FailedWriteIsLoggedAndKeepsTheOldFile) {
     DataFolder::SetPath(folder);
 }
 
+TEST_F(SaveManagerTest, SavesInABatchAreWrittenInOrderWhenTheLastBatchEnds) {
+    SaveValues(3, "last");
+    const std::string last = ReadBytes(file());
+    fs::remove(file());
+    {
+        const SaveManager::WriteBatch outer;
+        {
+            const SaveManager::WriteBatch inner;
+            SaveValues(1, "first");
+            SaveValues(3, "last");
+        }
+        EXPECT_FALSE(fs::exists(file()));
+    }
+    EXPECT_EQ(ReadBytes(file()), last);
+    EXPECT_THAT(FolderNames(), ElementsAre("test.crypt"));
+
+    // A failed write is logged when the batch ends.
+    fs::remove(file());
+    fs::create_directories(file() / "inside");
+    {
+        const SaveManager::WriteBatch batch;
+        SaveValues(1, "first");
+        EXPECT_THAT(lines, IsEmpty());
+    }
+    EXPECT_THAT(lines, ElementsAre("SaveManager:WriteAllText() cannot write '" + file().string() + "': Is a directory"));
+}
+
+// Each use of the file inside a batch meets what an unbatched save would have left.
+TEST_F(SaveManagerTest, UsesOfASaveFileInABatchWriteWhatWaitsFirst) {
+    const SaveManager::WriteBatch batch;
+    SaveValues(42, "Aki");
+    TestOwner loaded;
+    SaveManager::Load(handler(), &loaded);
+    EXPECT_EQ(loaded.coins, 42);
+
+    SaveValues(43, "Aki");
+    SaveManager::Reset(handler(), &loaded);
+    EXPECT_EQ(loaded.resets, 1);
+    EXPECT_FALSE(fs::exists(file()));
+
+    SaveValues(44, "Aki");
+    SaveManager::ResetAlways(handler(), &loaded);
+    EXPECT_EQ(loaded.resets, 2);
+    SaveManager::Load(handler(), &loaded);
+    EXPECT_THAT(lines, ElementsAre(Missing()));
+    lines.clear();
+
+    WriteBytes(file(), "not a save");
+    SaveValues(45, "Aki");
+    SaveManager::Load(handler(), &loaded);
+    EXPECT_EQ(loaded.coins, 45);
+    EXPECT_THAT(lines, IsEmpty());
+}
+
 TEST_F(SaveManagerTest, GetSaveFileGivesNameAndPlainJsonInBothBuilds) {
     TestOwner owner;
     owner.coins = 42;
