@@ -23,8 +23,10 @@
 namespace tg::test {
 
 // The stand-in service over trusted TLS on the loopback address, the client
-// trusting only the test's authority and giving up after 1 s, the learner
-// without an account, plain-JSON saves and the internet reachable.
+// trusting only the test's authority and giving up on an exchange quiet for
+// 1 s, the learner without an account, plain-JSON saves and the internet
+// reachable. Connecting (TCP and the TLS handshake) may take 10 s: on a busy
+// machine, a sanitized handshake took longer than 1 s.
 class OnlineFixture : public ShellFixture {
 protected:
     static inline const std::string SaveKey = "online-test-save-key-0123456789a";
@@ -35,7 +37,7 @@ protected:
         Build::SetDebug(true);
         Reachability::Override(true);
         SaveManager::SetKeys(SaveKey, RecoveryKey);
-        UseClient({.caFile = TestPeer::Authority(), .connectTimeoutMs = 1000, .idleTimeoutSeconds = 1});
+        UseClient({.caFile = TestPeer::Authority(), .connectTimeoutMs = 10000, .idleTimeoutSeconds = 1});
         StartPeer(TestPeer::Tls::Trusted);
         Profile& profile = Profile::instance();
         profile.user.clear();
