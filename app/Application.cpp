@@ -19,6 +19,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Build.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/HugePages.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Aes256Ecb.h"
 #include "platform/engine/Engine.h"
@@ -84,6 +85,8 @@ struct Teardown {
 } // namespace
 
 int Application::Main(int argc, char** argv) {
+    // The main thread takes ~13 MB for the first frame: data, sprites, textures.
+    HugePages::ReserveHeap(std::size_t(30) << 20);
     Options options;
     try {
         options = Options::Parse(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));

@@ -3,6 +3,7 @@
 #include "platform/assets/PngDecoder.h"
 #include "platform/assets/PngEncoder.h"
 #include "platform/core/HelperThread.h"
+#include "platform/core/HugePages.h"
 #include "platform/core/Log.h"
 #include "platform/render/Rounding.h"
 #include "platform/render/SdlVideo.h"
@@ -22,6 +23,19 @@ namespace tg {
 
 // The native objects every texture of this renderer depends on. Textures hold
 // it too, so it goes last, after the textures a cache or a sprite kept.
+namespace {
+
+// Surfaces of NewSurface hold their pixels in huge pages.
+void FreeSurface(SDL_Surface* surface) {
+    if (!surface) return;
+    void* pixels = (surface->flags & SDL_PREALLOC) ? surface->pixels : nullptr;
+    const std::size_t bytes = std::size_t(surface->h) * surface->pitch;
+    SDL_FreeSurface(surface);
+    HugePages::Free(pixels, bytes);
+}
+
+} // namespace
+
 struct SdlRenderer::Device {
     std::shared_ptr<SdlVideo> video; // null when headless
     SDL_Window* window = nullptr;
@@ -30,7 +44,7 @@ struct SdlRenderer::Device {
 
     ~Device() {
         if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
+        FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
     }
 };
@@ -86,7 +100,7 @@ struct PreparedSurface {
     std::future<SDL_Surface*> surface;
 
     ~PreparedSurface() {
-        if (surface.valid()) SDL_FreeSurface(surface.get());
+        if (surface.valid()) FreeSurface(surface.get());
     }
 };
 
@@ -95,7 +109,15 @@ PreparedSurface& Prepared() {
     return prepared;
 }
 
-SDL_Surface* NewSurface(int width, int height) { return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat); }
+// Zeroed, as SDL's own surfaces start.
+SDL_Surface* NewSurface(int width, int height) {
+    const std::size_t bytes = std::size_t(width) * height * 4;
+    void* pixels = HugePages::Allocate(bytes);
+    if (!pixels) return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, kFormat);
+    if (!surface) HugePages::Free(pixels, bytes);
+    return surface;
+}
 
 // The prepared surface when it has this size; else (or when it could not be
 // made, so that the error is this thread's) a new one.
@@ -104,7 +126,7 @@ SDL_Surface* HeadlessSurface(int width, int height) {
     if (prepared.surface.valid()) {
         SDL_Surface* surface = prepared.surface.get();
         if (surface && prepared.width == width && prepared.height == height) return surface;
-        SDL_FreeSurface(surface);
+        FreeSurface(surface);
     }
     return NewSurface(width, height);
 }
