@@ -119,6 +119,11 @@ std::filesystem::path Application::ExecutableDir() {
 }
 
 void Application::Prepare() {
+    Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), tg::Build::SourceDir()));
+    Resources::AddRoot(InstallPath::Find("generated", ExecutableDir(),
+                                         tg::Build::GeneratedDir().parent_path()));
+    // The toolbar's icons decode while the configuration and the learner data load.
+    MenuArt::PrepareIcons();
     const std::filesystem::path configFile = DeploymentConfig::Resolve(
         options_.configFile, std::getenv("TANGOCHO_CONFIG"), ExecutableDir(), tg::Build::SourceDir());
     config_ = DeploymentConfig::Load(configFile);
@@ -143,11 +148,6 @@ void Application::Prepare() {
                              config_.appPackage});
     AdSystem::AdManager::builtInDoubleRewardCoin = config_.adUnits["doubleRewardCoin"];
     AdSystem::AdManager::builtInDoubleRewardEnergy = config_.adUnits["doubleRewardEnergy"];
-    Resources::SetRoot(InstallPath::Find("content", ExecutableDir(), tg::Build::SourceDir()));
-    Resources::AddRoot(InstallPath::Find("generated", ExecutableDir(),
-                                         tg::Build::GeneratedDir().parent_path()));
-    // The toolbar's icons decode while the learner data loads.
-    MenuArt::PrepareIcons();
     LocalizationSetup::Install();
     // The learner data reads remote values without knowing the shell's service.
     RemoteValues::Install({

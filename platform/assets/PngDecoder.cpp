@@ -1,5 +1,7 @@
 #include "platform/assets/PngDecoder.h"
 
+#include "platform/core/HugePages.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -13,6 +15,7 @@ namespace {
 
 // A picture's stated size decides what the decoder allocates.
 constexpr std::uint64_t MaxPicturePixels = 4096u * 4096u;
+constexpr std::size_t BigPicture = std::size_t(2) << 20;
 
 std::uint32_t BigEndian32(const std::byte* at) {
     return std::to_integer<std::uint32_t>(at[0]) << 24 | std::to_integer<std::uint32_t>(at[1]) << 16 |
@@ -71,7 +74,14 @@ bool ReadInto(Reader& reader, png_structp png, png_infop info, RgbaImage& image,
     if (png_get_rowbytes(png, info) != width * 4) png_error(png, "an unexpected pixel layout");
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
-    image.pixels.resize(width * 4 * height);
+    // A large picture's pixels go mostly into huge pages: 2 MB more room
+    // holds whole aligned ones over all but the start.
+    const std::size_t bytes = width * 4 * height;
+    if (bytes >= BigPicture) {
+        image.pixels.reserve(bytes + BigPicture);
+        HugePages::Advise(image.pixels.data(), image.pixels.capacity());
+    }
+    image.pixels.resize(bytes);
     rows.resize(height);
     for (std::size_t y = 0; y < height; ++y) rows[y] = image.pixels.data() + y * width * 4;
     png_read_image(png, rows.data());

@@ -2,9 +2,9 @@
 
 #include "platform/assets/PngDecoder.h"
 #include "platform/core/Log.h"
+#include "platform/core/StoredFile.h"
 
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <sstream>
 #include <vector>
@@ -66,11 +66,9 @@ std::optional<RgbaImage> Resources::ReadImage(std::string_view path, std::string
     error.clear();
     const auto file = Locate(path, {".png"});
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto bytes = std::as_bytes(std::span(text));
+    const std::optional<std::string> text = StoredFile::Read(*file);
     std::string reason = "cannot read the file";
-    auto image = in || in.eof() ? PngDecoder::Decode(bytes, reason) : std::nullopt;
+    auto image = text ? PngDecoder::Decode(std::as_bytes(std::span(*text)), reason) : std::nullopt;
     if (!image) error = "'" + file->string() + "': " + reason;
     return image;
 }

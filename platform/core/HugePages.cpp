@@ -15,14 +15,13 @@ constexpr int MaxHeapBlock = 32 << 20;
 
 std::size_t RoundUp(std::size_t bytes) { return (bytes + Huge - 1) / Huge * Huge; }
 
-// Only whole 2 MB pages inside the range can be huge.
-void Advise(void* memory, std::size_t bytes) {
+} // namespace
+
+void HugePages::Advise(void* memory, std::size_t bytes) {
     const auto start = reinterpret_cast<std::uintptr_t>(memory);
     const std::uintptr_t first = (start + Huge - 1) / Huge * Huge, end = (start + bytes) / Huge * Huge;
     if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
-
-} // namespace
 
 void HugePages::ReserveHeap(std::size_t bytes) {
     if (bytes == 0 || bytes >= std::size_t(MaxHeapBlock)) return;

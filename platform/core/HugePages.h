@@ -18,6 +18,9 @@ public:
     // Zeroed memory in huge pages where possible; nullptr when there is none.
     static void* Allocate(std::size_t bytes);
     static void Free(void* memory, std::size_t bytes);
+    // Memory already allocated and not yet touched: its whole 2 MB pages are
+    // filled as huge pages on first touch.
+    static void Advise(void* memory, std::size_t bytes);
 };
 
 } // namespace tg

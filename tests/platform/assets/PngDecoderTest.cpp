@@ -20,6 +20,7 @@ struct Kind {
     int bitDepth;
     bool transparency = false; // a tRNS chunk: palette alphas or one transparent colour
     bool interlaced = false;
+    int width = 13, height = 7;
 };
 
 void Append(png_structp png, png_bytep data, png_size_t count) {
@@ -30,10 +31,10 @@ void Append(png_structp png, png_bytep data, png_size_t count) {
 
 void NoFlush(png_structp) {}
 
-// A 13 × 7 picture of that kind whose samples come from a few values, so
-// that the transparent colour occurs; `samples` receives its rows' bytes.
+// A picture of that kind (13 × 7 unless told) whose samples come from a few
+// values, so that the transparent colour occurs; `samples` receives its rows' bytes.
 std::vector<std::byte> Write(const Kind& kind, std::vector<png_byte>* samples = nullptr) {
-    constexpr int width = 13, height = 7;
+    const int width = kind.width, height = kind.height;
     std::vector<std::byte> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -108,6 +109,7 @@ TEST(PngDecoderTest, EveryKindOfPngDecodesToTheRgbaAnOutsideDecoderSees) {
         {"palette 2", PNG_COLOR_TYPE_PALETTE, 2},
         {"grey 4", PNG_COLOR_TYPE_GRAY, 4},
         {"grey and alpha 8, interlaced", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, true},
+        {"rgba 8, over 2 MB of pixels", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, 1024, 600},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
