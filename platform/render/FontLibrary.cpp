@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <latch>
 #include <limits>
 #include <set>
 #include <thread>
@@ -149,24 +150,47 @@ Finder& Background() {
 FontLibrary::Search FontLibrary::FindInBackground(std::vector<std::string> families) {
     Finder& finder = Background();
     if (finder.thread.joinable()) return {};
-    finder.thread = std::jthread(HelperThread::Body([&finder, families = std::move(families)] {
+    for (const std::string& family : families)
+        for (const bool bold : {false, true}) finder.found.push_back({family, bold, std::nullopt});
+    finder.thread = std::jthread(HelperThread::Body([&finder] {
+        // Each match takes ~0.4 ms: a helper finds the second half of the
+        // faces while the first half is opened. It is started before anything
+        // else here, as a thread started while a library loads waits for it.
+        const auto match = [&finder](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                Found& found = finder.found[i];
+                found.face = Match(found.family, found.bold);
+            }
+        };
+        const std::size_t half = finder.found.size() / 2;
+        std::latch started(1);
+        std::jthread rest(HelperThread::Body([&] {
+            started.wait();
+            match(half, finder.found.size());
+        }));
         FcInit();
-        for (const std::string& family : families)
-            for (const bool bold : {false, true}) finder.found.push_back({family, bold, Match(family, bold)});
+        started.count_down();
+        match(0, half);
         // Opening a large face (CJK: its tables are read and parsed) costs
         // milliseconds that the main thread is spared. One that fails is
         // opened, and its failure logged, when it is asked for.
-        if (TTF_Init() != 0) return;
-        finder.ttf = true;
+        const bool ttf = TTF_Init() == 0;
+        finder.ttf = ttf;
         std::string key;
-        for (const Found& found : finder.found) {
-            if (!found.face) continue;
-            MakeKey(*found.face, key);
-            if (std::any_of(finder.opened.begin(), finder.opened.end(), [&](const auto& o) { return o.key == key; }))
-                continue;
-            const int size = SizeFor(*found.face, kFirstSize);
-            if (auto font = OpenFace(*found.face, size)) finder.opened.push_back({key, std::move(font), size});
-        }
+        const auto open = [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; ttf && i < to; ++i) {
+                const Found& found = finder.found[i];
+                if (!found.face) continue;
+                MakeKey(*found.face, key);
+                const auto same = [&](const auto& o) { return o.key == key; };
+                if (std::any_of(finder.opened.begin(), finder.opened.end(), same)) continue;
+                const int size = SizeFor(*found.face, kFirstSize);
+                if (auto font = OpenFace(*found.face, size)) finder.opened.push_back({key, std::move(font), size});
+            }
+        };
+        open(0, half);
+        rest.join();
+        open(half, finder.found.size());
     }));
     return {};
 }
