@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <string>
@@ -76,6 +77,11 @@ void CurlLibrary::LoadInBackground() {
 
 void CurlLibrary::AwaitBackground() {
     if (Background().pending.valid()) Background().pending.wait();
+}
+
+bool CurlLibrary::Loading() {
+    const std::future<Loaded>& pending = Background().pending;
+    return pending.valid() && pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 const CurlLibrary* CurlLibrary::Get() {

@@ -37,6 +37,8 @@ struct CurlLibrary {
     static void LoadInBackground();
     // Waits for a background load that Get has not taken yet.
     static void AwaitBackground();
+    // Whether a background load has started and is not done: Get would wait.
+    static bool Loading();
     // Loaded and set up once and kept; null, logged once, when the library
     // or one of its functions is missing. Main thread.
     static const CurlLibrary* Get();

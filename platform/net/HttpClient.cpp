@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <vector>
+#include <utility>
 
 namespace tg {
 
@@ -31,6 +33,8 @@ struct HttpClient::Transfer {
     Ref<Object> owner;
     Completion done;
     std::string failure = "refused address"; // handed on when it cannot start
+    bool deferred = false;                    // its handle is made at the next Poll
+    bool encodeFields = false;                // then `fields` become the form's body
 
     // A handle exists only once the library is loaded.
     ~Transfer() {
@@ -163,8 +167,13 @@ void HttpClient::PostForm(const std::string& url, const HttpFields& fields, Ref<
     transfer->post = true;
     transfer->owner = owner;
     transfer->done = std::move(done);
-    transfer->easy = NewHandle();
-    transfer->postBody = Encode(transfer->easy, fields);
+    if (Defer(*transfer)) {
+        transfer->fields = fields;
+        transfer->encodeFields = true;
+    } else {
+        transfer->easy = NewHandle();
+        transfer->postBody = Encode(transfer->easy, fields);
+    }
     Start(std::move(transfer));
 }
 
@@ -175,7 +184,7 @@ void HttpClient::PostMultipart(const std::string& url, const HttpFields& fields,
     transfer->post = true;
     transfer->owner = owner;
     transfer->done = std::move(done);
-    transfer->easy = NewHandle();
+    if (!Defer(*transfer)) transfer->easy = NewHandle();
     transfer->fields = fields;
     transfer->file = std::move(file);
     Start(std::move(transfer));
@@ -186,8 +195,16 @@ void HttpClient::Fetch(const std::string& url, Ref<Object> owner, Completion don
     transfer->url = url;
     transfer->owner = owner;
     transfer->done = std::move(done);
-    transfer->easy = NewHandle();
+    if (!Defer(*transfer)) transfer->easy = NewHandle();
     Start(std::move(transfer));
+}
+
+// While libcurl loads, a transfer gets its handle at the next Poll, where it
+// would begin to move in any case, and those asked for after it wait too, so
+// that they start in the order asked for.
+bool HttpClient::Defer(Transfer& transfer) const {
+    transfer.deferred = deferred_ > 0 || CurlLibrary::Loading();
+    return transfer.deferred;
 }
 
 void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
@@ -196,6 +213,33 @@ void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
         refused_.push_back(std::move(transfer));
         return;
     }
+    if (transfer->deferred) {
+        ++deferred_;
+        transfers_.push_back(std::move(transfer));
+        return;
+    }
+    Launch(std::move(transfer));
+}
+
+void HttpClient::LaunchDeferred() {
+    std::vector<std::unique_ptr<Transfer>> waiting = std::exchange(transfers_, {});
+    deferred_ = 0;
+    for (auto& transfer : waiting) {
+        if (!transfer->deferred) {
+            transfers_.push_back(std::move(transfer));
+            continue;
+        }
+        transfer->deferred = false;
+        transfer->easy = NewHandle();
+        if (std::exchange(transfer->encodeFields, false)) {
+            transfer->postBody = Encode(transfer->easy, transfer->fields);
+            transfer->fields.clear();
+        }
+        Launch(std::move(transfer));
+    }
+}
+
+void HttpClient::Launch(std::unique_ptr<Transfer> transfer) {
     CURL* easy = transfer->easy;
     if (!easy) {
         transfer->failure = "libcurl is missing";
@@ -239,6 +283,7 @@ void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
 }
 
 void HttpClient::Poll() {
+    if (deferred_ > 0) LaunchDeferred();
     // Delivered here, as every other outcome is, and never inside the call that asked.
     std::vector<std::unique_ptr<Transfer>> refused;
     refused.swap(refused_);
@@ -307,9 +352,11 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
 
 void HttpClient::CancelAll() {
     CURLM* multi = static_cast<CURLM*>(multi_);
-    for (auto& transfer : transfers_) Curl().multi_remove_handle(multi, transfer->easy);
+    for (auto& transfer : transfers_)
+        if (transfer->easy) Curl().multi_remove_handle(multi, transfer->easy);
     transfers_.clear();
     refused_.clear();
+    deferred_ = 0;
 }
 
 } // namespace tg

@@ -96,13 +96,17 @@ public:
     struct Transfer;
 
 private:
+    bool Defer(Transfer& transfer) const;
     void Start(std::unique_ptr<Transfer> transfer);
+    void Launch(std::unique_ptr<Transfer> transfer);
+    void LaunchDeferred();
     void Finish(Transfer& transfer, int curlCode);
 
     HttpSettings settings_;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::vector<std::unique_ptr<Transfer>> refused_;
+    int deferred_ = 0; // transfers waiting in transfers_ for their handle
 };
 
 } // namespace tg

@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/core/Log.h"
+#include "platform/net/CurlLibrary.h"
 #include "tests/peer/TestPeer.h"
 
 #include <curl/curl.h>
@@ -8,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <map>
+#include <cstdlib>
+#include <cstdio>
 #include <optional>
 #include <thread>
 
@@ -209,6 +214,55 @@ TEST_F(HttpClientTest, MultipartFormsKeepTheFieldOrderAndCarryTheFileAlsoThrough
         EXPECT_EQ(request.files[0].content, content);
     }
     EXPECT_THAT(log_, Not(HasSubstr("u&1")));
+}
+
+// In a fresh process, so that libcurl is still loading when they are asked for.
+TEST(HttpClientLoadTest, TransfersAskedForWhileLibcurlLoadsGoOutAtTheNextPollAndAnswerAsAnyOther) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [] {
+        int failures = 0;
+        const auto check = [&failures](bool ok, const char* what) {
+            if (!ok) std::fprintf(stderr, "failed: %s\n", what), ++failures;
+        };
+        std::string log;
+        Log::SetSink([&log](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+        TestPeer peer;
+        peer.Script("/a", {.body = "A"});
+        peer.Script("/b", {.body = "B"});
+        peer.Script("/c", {.body = "C"});
+        Owner owner;
+        std::map<std::string, HttpResponse> replies;
+        const auto keep = [&replies](std::string name) {
+            return [&replies, name](const HttpResponse& r) { replies[name] = r; };
+        };
+        HttpClient client;
+        const HttpClient::LibraryLoad load = HttpClient::LoadLibraryInBackground();
+        check(CurlLibrary::Loading(), "libcurl loads meanwhile");
+        client.PostForm(peer.BaseUrl() + "/a", {{"k", "v&1"}}, Ref<Object>(owner), keep("a"));
+        client.Fetch("ftp://127.0.0.1/x", Ref<Object>(owner), keep("refused"));
+        check(log.find("refused address 'ftp://127.0.0.1/x'") != std::string::npos, "a refusal is logged at once");
+        client.PostMultipart(peer.BaseUrl() + "/b", {{"op", "save"}}, {"file[]", "f.zip", "application/zip", {'P', 'K'}},
+                             Ref<Object>(owner), keep("b"));
+        client.Fetch(peer.BaseUrl() + "/c", Ref<Object>(owner), keep("c"));
+        check(CurlLibrary::Loading(), "the calls did not wait for libcurl");
+        check(replies.empty() && client.Busy(), "nothing is answered inside the calls");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (replies.size() < 4 && std::chrono::steady_clock::now() < until) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        check(replies.size() == 4, "every transfer is answered");
+        check(replies["refused"].failed && replies["refused"].error == "refused address", "the refused one fails");
+        check(replies["a"].body == "A" && replies["b"].body == "B" && replies["c"].body == "C", "the bodies");
+        for (const TestPeer::Request& request : peer.Requests()) {
+            if (request.path == "/a") check(request.Field("k") == "v&1", "the form is encoded");
+            if (request.path == "/b") check(request.files.size() == 1 && request.files[0].content == "PK", "the file");
+        }
+        check(!client.Busy(), "nothing is left");
+        client.CancelAll();
+        std::exit(failures);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HttpClientTest, ARepliedOwnerThatIsGoneGetsNothing) {
