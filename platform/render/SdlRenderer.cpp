@@ -21,8 +21,6 @@
 
 namespace tg {
 
-// The native objects every texture of this renderer depends on. Textures hold
-// it too, so it goes last, after the textures a cache or a sprite kept.
 namespace {
 
 // Surfaces of NewSurface hold their pixels in huge pages.
@@ -36,6 +34,8 @@ void FreeSurface(SDL_Surface* surface) {
 
 } // namespace
 
+// The native objects every texture of this renderer depends on. Textures hold
+// it too, so it goes last, after the textures a cache or a sprite kept.
 struct SdlRenderer::Device {
     std::shared_ptr<SdlVideo> video; // null when headless
     SDL_Window* window = nullptr;
