@@ -13,13 +13,13 @@ constexpr std::size_t Huge = std::size_t(2) << 20;
 // glibc's largest threshold for mapping a block on its own.
 constexpr int MaxHeapBlock = 32 << 20;
 
-std::size_t RoundUp(std::size_t bytes) { return (bytes + Huge - 1) / Huge * Huge; }
+std::uintptr_t RoundUp(std::uintptr_t bytes) { return (bytes + Huge - 1) / Huge * Huge; }
 
 } // namespace
 
 void HugePages::Advise(void* memory, std::size_t bytes) {
     const auto start = reinterpret_cast<std::uintptr_t>(memory);
-    const std::uintptr_t first = (start + Huge - 1) / Huge * Huge, end = (start + bytes) / Huge * Huge;
+    const std::uintptr_t first = RoundUp(start), end = (start + bytes) / Huge * Huge;
     if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
@@ -41,7 +41,7 @@ void* HugePages::Allocate(std::size_t bytes) {
     void* mapped = mmap(nullptr, size + Huge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) return nullptr;
     auto* raw = static_cast<char*>(mapped);
-    auto* start = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(raw) + Huge - 1) / Huge * Huge);
+    auto* start = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(raw)));
     if (start > raw) munmap(raw, std::size_t(start - raw));
     if (char* tail = start + size; tail < raw + size + Huge) munmap(tail, std::size_t(raw + size + Huge - tail));
     madvise(start, size, MADV_HUGEPAGE);
